@@ -4,6 +4,7 @@
 set -euo pipefail
 E2E_TOP=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 . "$E2E_TOP/scripts/wine-env.sh"
+. "$E2E_TOP/tests/e2e/window.sh"
 E2E_EXE="$E2E_TOP/build/windows/bin/zevpicker.exe"
 E2E_DIR=$(mktemp -d /tmp/zev-e2e.XXXXXX)
 export ZEV_URL_LOG="$E2E_DIR/urls.log"
@@ -25,27 +26,14 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 expect_eq() { [ "$1" == "$2" ] || fail "$3: expected [$2], got [$1]"; }
 
 # Starts the program and waits for its main window.
+# Wine's desktop process resets the root window and the pointer when it starts, so the known
+# screen (a grey root, the pointer resting at 900,700 away from the window) is set up afterwards.
 start_program() {
-  xsetroot -solid '#404040'
   (cd "$E2E_DIR" && exec wine "$E2E_DIR/zevpicker.exe") >/dev/null 2>&1 &
   E2E_PID=$!
   E2E_WID=$(wait_window "$E2E_CAPTION" 150) || fail "main window did not appear"
-}
-
-# Prints the id of the first visible window with that exact title, waiting up to N tenths of a second.
-wait_window() {
-  local id
-  for _ in $(seq 1 "${2:-100}"); do
-    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1 || true)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  return 1
-}
-
-# X, Y, WIDTH, HEIGHT of a window's client area on the screen.
-window_geometry() {
-  xdotool getwindowgeometry --shell "$1" | awk -F= '/^(X|Y|WIDTH|HEIGHT)=/{printf "%s ", $2}'
+  xsetroot -solid '#404040'
+  xdotool mousemove --sync 900 700
 }
 
 # Waits until the program has ended by itself (N tenths of a second); fails otherwise.
@@ -57,13 +45,6 @@ wait_exit() {
   fail "program did not end"
 }
 
-# Clicks at a point of the main window's client area.
-click_client() { # x y [button]
-  local g
-  read -r gx gy _ _ <<<"$(window_geometry "$E2E_WID")"
-  xdotool mousemove --sync $((gx + $1)) $((gy + $2)) click "${3:-1}"
-}
-
 # The colour of a screen pixel as RRGGBB.
 screen_pixel() {
   import -window root -crop "1x1+$1+$2" -depth 8 txt:- | grep -oE '#[0-9A-Fa-f]{6}' | head -n1 | tr -d '#' |
@@ -72,8 +53,6 @@ screen_pixel() {
 
 clipboard_text() { xclip -o -selection clipboard 2>/dev/null || true; }
 
-# Layout positions in the main window's client area (578 by 560 outer).
-# The control column sits at the right, 13 px in from the edge, 237 wide, from y = 12+60+145+34.
-column_x() { read -r _ _ w _ <<<"$(window_geometry "$E2E_WID")"; echo $((w - 13 - 237 + $1)); }
-column_y() { echo $((12 + 60 + 145 + 34 + $1)); }
-click_exit_button() { click_client "$(column_x $((117 + 52)))" "$(column_y $((170 + 13)))"; }
+# Clicks at a point of the main window's client area.
+click_client() { client_click "$E2E_WID" "$@"; }
+click_exit_button() { click_exit_button_of "$E2E_WID"; }
