@@ -22,7 +22,13 @@ e2e_cleanup() {
 }
 trap e2e_cleanup EXIT
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
+# A failing case leaves a screenshot of the display in build/e2e-failures/.
+fail() {
+  echo "FAIL: $*" >&2
+  mkdir -p "$E2E_TOP/build/e2e-failures"
+  import -window root "$E2E_TOP/build/e2e-failures/$(basename "$0" .sh).png" 2>/dev/null || true
+  exit 1
+}
 expect_eq() { [ "$1" == "$2" ] || fail "$3: expected [$2], got [$1]"; }
 
 # Starts the program and waits for its main window.
@@ -52,6 +58,14 @@ screen_pixel() {
 }
 
 clipboard_text() { xclip -o -selection clipboard 2>/dev/null || true; }
+# Waits up to two seconds for the clipboard to hold that text.
+wait_clipboard() {
+  for _ in $(seq 1 20); do
+    [ "$(clipboard_text)" == "$1" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
 
 # Clicks at a point of the main window's client area.
 click_client() { client_click "$E2E_WID" "$@"; }
