@@ -22,6 +22,8 @@ ensure_prefix() {
     for f in 宋体 SimSun 新宋体 NSimSun 黑体 SimHei "MS Sans Serif" "MS Shell Dlg" "MS Shell Dlg 2" Tahoma "Microsoft Sans Serif" "Segoe UI" System; do
       printf '"%s"="WenQuanYi Micro Hei"\r\n' "$f"
     done
+    # No HTML engine is installed: keep Wine from offering to download one.
+    printf '\r\n[HKEY_CURRENT_USER\\Software\\Wine\\DllOverrides]\r\n"mshtml"=""\r\n"mscoree"=""\r\n'
     printf '\r\n[HKEY_CURRENT_USER\\Software\\Wine\\Fonts\\Replacements]\r\n'
     for f in 宋体 SimSun 黑体 SimHei "MS Sans Serif" Tahoma "MS Shell Dlg" "MS Shell Dlg 2"; do
       printf '"%s"="WenQuanYi Micro Hei"\r\n' "$f"
