@@ -1,0 +1,52 @@
+// The promotion tests run with the application initialised (COM for the browser control) and a
+// main window, whose handle the exit page hands to the shell.
+#include "platform/Application.h"
+#include "platform/Form.h"
+#include "platform/Layout.h"
+#include <exception>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+class TestMainForm : public platform::Form {
+public:
+  explicit TestMainForm(platform::Form* owner) : Form(owner, Layout()) {}
+
+private:
+  static const platform::LayoutSpec& Layout() {
+    static const platform::LayoutSpec layout{.Caption = "promotion tests",
+                                             .Left = -3000,
+                                             .Top = -3000,
+                                             .ClientWidth = 640,
+                                             .ClientHeight = 200,
+                                             .Controls = {},
+                                             .Timers = {},
+                                             .MenuItems = {}};
+    return layout;
+  }
+};
+
+TestMainForm* MainForm = nullptr;
+
+std::string Describe(std::exception_ptr e) {
+  try {
+    std::rethrow_exception(e);
+  } catch (const std::exception& x) {
+    return x.what();
+  } catch (...) {
+    return "unknown exception";
+  }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+  testing::InitGoogleTest(&argc, argv);
+  auto& app = platform::App();
+  app.Initialize();
+  // The program drops what escapes a handler; here it must not pass unseen.
+  app.OnException = [](std::exception_ptr e) { ADD_FAILURE() << "escaped a handler: " << Describe(e); };
+  app.CreateForm(MainForm);
+  return RUN_ALL_TESTS();
+}
