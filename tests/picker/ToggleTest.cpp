@@ -1,0 +1,150 @@
+// The three option toggles: state in the tag, face from the resources, and what each state does.
+#include "PickerFixture.h"
+
+namespace picker_test {
+namespace {
+
+using ToggleTest = PickerFixture;
+
+void ExpectPickingOff(picker::TFrmTinzora& f) {
+  EXPECT_EQ(f.BtnStartGetColor.Tag, 0);
+  EXPECT_TRUE(ShowsFace(f.BtnStartGetColor.Glyph, "NCSTARTGETCOLOR"));
+  EXPECT_FALSE(f.TimerShowZoom.Enabled());
+  EXPECT_TRUE(f.TimerGetColor.Enabled());
+  EXPECT_TRUE(f.PnlColorPlatte.Visible());
+  EXPECT_FALSE(f.PnlZoom.Visible());
+}
+
+void ExpectPickingOn(picker::TFrmTinzora& f) {
+  EXPECT_EQ(f.BtnStartGetColor.Tag, 1);
+  EXPECT_TRUE(ShowsFace(f.BtnStartGetColor.Glyph, "CSTARTGETCOLOR"));
+  EXPECT_TRUE(f.TimerShowZoom.Enabled());
+  EXPECT_TRUE(f.TimerGetColor.Enabled());
+  EXPECT_TRUE(f.PnlZoom.Visible());
+  EXPECT_FALSE(f.PnlColorPlatte.Visible());
+}
+
+TEST_F(ToggleTest, SwitchingPickingOffWhileOffShowsTheEmptyFaceAndTheScrollBars) {
+  auto& f = Create();
+  // As after a failed tick: both timers stopped.
+  f.TimerGetColor.SetEnabled(false);
+  f.TimerShowZoom.SetEnabled(true);
+  f.SwitchPicking(false);
+  ExpectPickingOff(f);
+}
+
+TEST_F(ToggleTest, SwitchingPickingOnAndOffAgain) {
+  auto& f = Create();
+  f.SwitchPicking(false);
+  f.TimerGetColor.SetEnabled(false);
+  f.SwitchPicking(true);
+  ExpectPickingOn(f);
+  f.SwitchPicking(true);
+  ExpectPickingOn(f);
+  f.SwitchPicking(false);
+  ExpectPickingOff(f);
+}
+
+TEST_F(ToggleTest, UserClicksAlternatePicking) {
+  auto& f = Create();
+  f.BtnStartGetColor.Click();
+  ExpectPickingOn(f);
+  f.BtnStartGetColor.Click();
+  ExpectPickingOff(f);
+}
+
+// Whatever the user clicked in the first second, the first tick's switch leaves picking on.
+class ClicksBeforeTheFirstTick : public PickerFixture, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ClicksBeforeTheFirstTick, FirstTickSwitchesPickingOn) {
+  auto& f = Create();
+  EXPECT_EQ(f.BtnStartGetColor.Tag, 0);
+  EXPECT_TRUE(ShowsFace(f.BtnStartGetColor.Glyph, "CSTARTGETCOLOR")); // ticked, though off
+  for (int i = 0; i < GetParam(); ++i)
+    f.BtnStartGetColor.Click();
+  if (GetParam() == 1) ExpectPickingOn(f);
+  f.SwitchPicking(true);
+  ExpectPickingOn(f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, ClicksBeforeTheFirstTick, ::testing::Values(0, 1, 2, 3));
+
+struct BadFace {
+  const char* label;
+  const char* name;
+  const char* type;
+};
+void PrintTo(const BadFace& c, std::ostream* os) {
+  *os << c.label;
+}
+
+class UnloadableFace : public PickerFixture, public ::testing::WithParamInterface<BadFace> {};
+
+TEST_P(UnloadableFace, LeavesTheFaceAsItWas) {
+  auto& f = Create();
+  ASSERT_TRUE(ShowsFace(f.BtnStartGetColor.Glyph, "CSTARTGETCOLOR"));
+  picker::LoadBitmapResource(f.BtnStartGetColor.Glyph, GetParam().name, GetParam().type);
+  EXPECT_TRUE(ShowsFace(f.BtnStartGetColor.Glyph, "CSTARTGETCOLOR"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UnloadableFace,
+                         ::testing::Values(BadFace{"Missing", "NO_SUCH_FACE", "bmp"},
+                                           BadFace{"OnlyOfAnotherType", "BANNER", "bmp"},
+                                           BadFace{"NotABitmapFile", "FRAME_TL", "jpeg"}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(ToggleTest, FaceNamesMatchWithoutRegardToCase) {
+  auto& f = Create();
+  picker::LoadBitmapResource(f.BtnStartGetColor.Glyph, "ncStartGetColor", "BMP");
+  EXPECT_TRUE(ShowsFace(f.BtnStartGetColor.Glyph, "NCSTARTGETCOLOR"));
+}
+
+TEST_F(ToggleTest, ColorPrefixClicksAlternateWithoutReformattingTheValue) {
+  auto& f = Create();
+  f.LblCurVal.SetText("#FF0000");
+  f.BtnColorPre.Click();
+  EXPECT_EQ(f.BtnColorPre.Tag, 1);
+  EXPECT_TRUE(ShowsFace(f.BtnColorPre.Glyph, "NCCOLORPRE"));
+  EXPECT_EQ(f.LblCurVal.Text(), "#FF0000");
+  f.BtnColorPre.Click();
+  EXPECT_EQ(f.BtnColorPre.Tag, 0);
+  EXPECT_TRUE(ShowsFace(f.BtnColorPre.Glyph, "CCOLORPRE"));
+  EXPECT_EQ(f.LblCurVal.Text(), "#FF0000");
+}
+
+TEST_F(ToggleTest, ColorPrefixOfTwoTakesTwoClicksToTurnOn) {
+  auto& f = Create({{"default", "[default]\r\nCbColorPre=2\r\n"}});
+  f.BtnColorPre.Click();
+  EXPECT_EQ(f.BtnColorPre.Tag, 1);
+  EXPECT_TRUE(ShowsFace(f.BtnColorPre.Glyph, "NCCOLORPRE"));
+  f.BtnColorPre.Click();
+  EXPECT_EQ(f.BtnColorPre.Tag, 0);
+  EXPECT_TRUE(ShowsFace(f.BtnColorPre.Glyph, "CCOLORPRE"));
+}
+
+TEST_F(ToggleTest, AlwaysOnTopSwitchesTheTopmostStateInPlace) {
+  auto& f = Create();
+  RECT before{};
+  ASSERT_TRUE(GetWindowRect(f.Handle(), &before));
+  ASSERT_TRUE(IsTopmost(f.Handle()));
+
+  f.BtnAlwaysOnTop.Click();
+  EXPECT_EQ(f.BtnAlwaysOnTop.Tag, 0);
+  EXPECT_TRUE(ShowsFace(f.BtnAlwaysOnTop.Glyph, "NCALWAYSONTOP"));
+  EXPECT_FALSE(IsTopmost(f.Handle()));
+  RECT after{};
+  ASSERT_TRUE(GetWindowRect(f.Handle(), &after));
+  EXPECT_TRUE(EqualRect(&before, &after));
+
+  f.BtnAlwaysOnTop.Click();
+  EXPECT_EQ(f.BtnAlwaysOnTop.Tag, 1);
+  EXPECT_TRUE(ShowsFace(f.BtnAlwaysOnTop.Glyph, "CALWAYSONTOP"));
+  EXPECT_TRUE(IsTopmost(f.Handle()));
+  ASSERT_TRUE(GetWindowRect(f.Handle(), &after));
+  EXPECT_TRUE(EqualRect(&before, &after));
+  EXPECT_EQ(f.Left(), 20);
+  EXPECT_EQ(f.Width(), 578);
+}
+
+} // namespace
+} // namespace picker_test
