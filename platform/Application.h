@@ -1,0 +1,68 @@
+#pragma once
+// The application object: COM for the GUI thread, the title, the main form, the message loop.
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string>
+#include <windows.h>
+
+namespace platform {
+
+class Form;
+
+class Application {
+public:
+  static Application& Instance();
+
+  void Initialize();                          // COM (single-threaded apartment), common controls
+  void SetTitle(const std::string& utf8);     // the program's name on the taskbar
+  const std::string& Title() const { return title_; }
+
+  // Makes the form (layout, handlers bound by its constructor, then OnCreate); the first one
+  // made becomes the main form.
+  template <class T> T* CreateForm(T*& variable) {
+    auto f = std::make_unique<T>(static_cast<Form*>(nullptr));
+    variable = f.get();
+    if (!mainForm_) mainForm_ = variable;
+    f->DoCreate();
+    owned_.push_back(std::move(f));
+    return variable;
+  }
+  void AdoptForm(std::unique_ptr<Form> f); // a form made elsewhere, freed with the application
+
+  void Run();                    // shows the main form, runs the loop, then destroys the forms
+  void Terminate();              // posts the quit message
+  bool Terminated() const { return terminated_; }
+  void ProcessMessages();        // dispatches everything pending, then returns
+  Form* MainForm() const { return mainForm_; }
+  HWND MainHandle() const;
+  bool IsMinimized() const;      // the window that stands for the program in the taskbar
+
+  // Receives every exception that escapes an event handler; when empty, it is dropped.
+  std::function<void(std::exception_ptr)> OnException;
+  void HandleException(std::exception_ptr e);
+
+  // Calls an event handler the way the message loop does: what escapes goes to OnException.
+  template <class F> void Guard(F&& f) {
+    try {
+      f();
+    } catch (...) {
+      HandleException(std::current_exception());
+    }
+  }
+
+  void DestroyForms();           // main form last... in reverse order of creation
+  bool DispatchOne(const MSG& m); // dialog/tooltip handling, then Translate/Dispatch
+
+private:
+  Application() = default;
+  std::string title_;
+  Form* mainForm_ = nullptr;
+  bool terminated_ = false;
+  bool initialized_ = false;
+  std::vector<std::unique_ptr<Form>> owned_;
+};
+
+inline Application& App() { return Application::Instance(); }
+
+} // namespace platform

@@ -1,0 +1,281 @@
+#include "CoreTestSupport.h"
+#include "platform/Controls.h"
+#include "platform/Timer.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace platform;
+using coretest::ApplicationForms;
+using coretest::LayoutForm;
+using coretest::TestForm;
+
+namespace {
+
+constexpr TColor kWindowColour = 16710389;
+
+const ControlSpec kCloseButton[] = {
+    {.Name = "BtnClose", .Type = Kind::SpeedButton, .Left = 10, .Top = 10, .Width = 55, .Height = 25},
+};
+
+const LayoutSpec& MainLayout() {
+  static const LayoutSpec l{
+      .Caption = "main", .Left = 40, .Top = 30, .ClientWidth = 300, .ClientHeight = 200};
+  return l;
+}
+const LayoutSpec& CompanionLayout() {
+  static const LayoutSpec l{.Caption = "随机提取颜色",
+                            .Left = 192,
+                            .Top = 133,
+                            .ClientWidth = 729,
+                            .ClientHeight = 108,
+                            .Color = kWindowColour,
+                            .Sizeable = false,
+                            .MaximizeBox = false,
+                            .StayOnTop = true,
+                            .CenterOnFirstShow = true,
+                            .Controls = kCloseButton};
+  return l;
+}
+using MainForm = LayoutForm<MainLayout>;
+
+class CoreForm : public testing::Test {
+protected:
+  CoreForm() {
+    App().CreateForm(main);
+    companion = std::make_unique<TestForm>(main, CompanionLayout());
+  }
+  ~CoreForm() override { companion.reset(); }
+  ApplicationForms cleanup;
+  MainForm* main = nullptr;
+  std::unique_ptr<TestForm> companion;
+};
+
+TEST_F(CoreForm, ClientAreaIsTheLayoutsAndTheWindowStartsHidden) {
+  RECT c{};
+  GetClientRect(companion->Handle(), &c);
+  EXPECT_EQ(c.right, 729);
+  EXPECT_EQ(c.bottom, 108);
+  EXPECT_FALSE(IsWindowVisible(companion->Handle()));
+  EXPECT_FALSE(companion->Visible());
+  EXPECT_EQ(companion->Caption(), "随机提取颜色");
+  const auto style = static_cast<DWORD>(GetWindowLongPtrW(companion->Handle(), GWL_STYLE));
+  EXPECT_FALSE(style & WS_THICKFRAME);
+  EXPECT_FALSE(style & WS_MAXIMIZEBOX);
+  EXPECT_TRUE(style & WS_MINIMIZEBOX);
+  EXPECT_EQ(GetWindow(companion->Handle(), GW_OWNER), main->Handle());
+  RECT w{};
+  GetWindowRect(main->Handle(), &w);
+  EXPECT_EQ(main->BoundsRect(), (Rect{w.left, w.top, w.right, w.bottom}));
+  EXPECT_EQ(main->Left(), 40);
+  EXPECT_EQ(main->Top(), 30);
+}
+
+TEST_F(CoreForm, StayOnTopFormsAreTopmostFromTheirCreation) {
+  EXPECT_TRUE(GetWindowLongPtrW(companion->Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST);
+  EXPECT_FALSE(GetWindowLongPtrW(main->Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST);
+}
+
+TEST_F(CoreForm, CentredAtTheFirstShowingOnly) {
+  companion->Show();
+  const int sw = GetSystemMetrics(SM_CXSCREEN), sh = GetSystemMetrics(SM_CYSCREEN);
+  EXPECT_EQ(companion->Left(), (sw - companion->Width()) / 2);
+  EXPECT_EQ(companion->Top(), (sh - companion->Height()) / 2);
+  // Moved by the user, then closed and shown again: it stays where it was left.
+  SetWindowPos(companion->Handle(), nullptr, 5, 6, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  companion->Close();
+  companion->Show();
+  EXPECT_EQ(companion->Left(), 5);
+  EXPECT_EQ(companion->Top(), 6);
+}
+
+TEST_F(CoreForm, OnShowRunsAtEachPassageFromHiddenToShown) {
+  int shows = 0;
+  companion->OnShow = [&] { ++shows; };
+  companion->Show();
+  EXPECT_EQ(shows, 1);
+  EXPECT_TRUE(IsWindowVisible(companion->Handle()));
+  companion->Show(); // already visible: only to the front
+  EXPECT_EQ(shows, 1);
+  companion->Hide();
+  EXPECT_FALSE(IsWindowVisible(companion->Handle()));
+  companion->Show();
+  EXPECT_EQ(shows, 2);
+}
+
+TEST_F(CoreForm, ClosingAFormThatIsNotTheMainOneHidesIt) {
+  companion->Show();
+  companion->Close();
+  EXPECT_TRUE(IsWindow(companion->Handle()));
+  EXPECT_FALSE(IsWindowVisible(companion->Handle()));
+  EXPECT_FALSE(companion->Visible());
+  companion->Show();
+  SendMessageW(companion->Handle(), WM_CLOSE, 0, 0); // the title-bar close box
+  EXPECT_TRUE(IsWindow(companion->Handle()));
+  EXPECT_FALSE(companion->Visible());
+  MSG m;
+  EXPECT_FALSE(PeekMessageW(&m, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE)); // the application goes on
+}
+
+TEST_F(CoreForm, ClosingTheMainFormEndsTheApplication) {
+  main->Show();
+  SendMessageW(main->Handle(), WM_CLOSE, 0, 0);
+  EXPECT_TRUE(IsWindow(main->Handle())); // destroyed only when the loop is over
+  EXPECT_TRUE(App().Terminated());
+  MSG m;
+  EXPECT_TRUE(PeekMessageW(&m, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+}
+
+// Each way a modal showing can end; all of them end it with the same result.
+struct Closer {
+  const char* name;
+  void (*close)(TestForm& form);
+};
+void PrintTo(const Closer& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class CoreModal : public CoreForm, public testing::WithParamInterface<Closer> {};
+
+TEST_P(CoreModal, EndsWithOneResultAndGivesTheOthersBackTheirInput) {
+  bool ownerDisabled = false;
+  auto& btn = companion->Find<SpeedButton>("BtnClose");
+  btn.OnClick = [&] {
+    ownerDisabled = !IsWindowEnabled(main->Handle());
+    GetParam().close(*companion);
+  };
+  main->Show();
+  // Queued before the modal loop starts: the loop itself delivers the click.
+  PostMessageW(companion->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, coretest::Point(20, 20));
+  PostMessageW(companion->Handle(), WM_LBUTTONUP, 0, coretest::Point(20, 20));
+  const ModalResult r = companion->ShowModal();
+  EXPECT_EQ(r, ModalResult::Cancel);
+  EXPECT_TRUE(ownerDisabled);
+  EXPECT_TRUE(IsWindowEnabled(main->Handle()));
+  EXPECT_FALSE(IsWindowVisible(companion->Handle()));
+  EXPECT_FALSE(companion->Visible());
+  EXPECT_FALSE(companion->IsModal());
+  // A second showing works the same way.
+  PostMessageW(companion->Handle(), WM_CLOSE, 0, 0);
+  EXPECT_EQ(companion->ShowModal(), ModalResult::Cancel);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CoreModal,
+    testing::Values(Closer{"CloseCall", [](TestForm& f) { f.Close(); }},
+                    Closer{"CloseBox", [](TestForm& f) { PostMessageW(f.Handle(), WM_CLOSE, 0, 0); }},
+                    Closer{"SystemMenuClose",
+                           [](TestForm& f) { PostMessageW(f.Handle(), WM_SYSCOMMAND, SC_CLOSE, 0); }},
+                    Closer{"Hide", [](TestForm& f) { f.Hide(); }}));
+
+TEST_F(CoreForm, AResultSetBeforeClosingIsTheOneReturned) {
+  companion->Find<SpeedButton>("BtnClose").OnClick = [&] {
+    companion->Result = ModalResult::Ok;
+    companion->Close();
+  };
+  PostMessageW(companion->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, coretest::Point(20, 20));
+  PostMessageW(companion->Handle(), WM_LBUTTONUP, 0, coretest::Point(20, 20));
+  EXPECT_EQ(companion->ShowModal(), ModalResult::Ok);
+}
+
+TEST_F(CoreForm, TheQuitMessageEndsAModalShowingAndIsLeftForTheMainLoop) {
+  PostQuitMessage(3);
+  EXPECT_EQ(companion->ShowModal(), ModalResult::Cancel);
+  EXPECT_FALSE(companion->Visible());
+  MSG m;
+  ASSERT_TRUE(PeekMessageW(&m, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+  EXPECT_EQ(m.wParam, 3u);
+}
+
+TEST_F(CoreForm, ModalTimersKeepTicking) {
+  int ticks = 0;
+  Timer& t = companion->MakeTimer("T", 1, true);
+  t.OnTimer = [&] {
+    if (++ticks == 2) companion->Close();
+  };
+  EXPECT_EQ(companion->ShowModal(), ModalResult::Cancel);
+  EXPECT_EQ(ticks, 2);
+}
+
+TEST_F(CoreForm, DestroyHandlerRunsWhileTheControlsStillExist) {
+  bool found = false, hasWindow = false;
+  TestForm* form = companion.get();
+  form->OnDestroy = [&] {
+    auto& btn = form->Find<SpeedButton>("BtnClose");
+    found = btn.Name() == "BtnClose";
+    hasWindow = IsWindow(form->Handle()) != FALSE;
+  };
+  const HWND h = companion->Handle();
+  companion.reset();
+  EXPECT_TRUE(found);
+  EXPECT_TRUE(hasWindow);
+  EXPECT_FALSE(IsWindow(h));
+}
+
+TEST_F(CoreForm, TheApplicationDestroysItsFormsMainFormLast) {
+  std::vector<std::string> order;
+  auto second = std::make_unique<TestForm>(main, CompanionLayout());
+  second->OnDestroy = [&] { order.push_back("second"); };
+  main->OnDestroy = [&] {
+    order.push_back("main");
+    EXPECT_EQ(App().MainForm(), main); // still the main form while it is destroyed
+  };
+  App().AdoptForm(std::move(second));
+  App().DestroyForms();
+  EXPECT_EQ(order, (std::vector<std::string>{"second", "main"}));
+  EXPECT_EQ(App().MainForm(), nullptr);
+}
+
+TEST_F(CoreForm, FindingWhatIsNotThereFails) {
+  EXPECT_EQ(companion->FindControl("Nothing"), nullptr);
+  EXPECT_THROW(companion->Find<Label>("BtnClose"), std::logic_error); // there, but of another kind
+  EXPECT_THROW(companion->FindTimer("T"), std::logic_error);
+  EXPECT_THROW(companion->FindMenu("M"), std::logic_error);
+}
+
+TEST(CoreApplication, TheFirstFormMadeIsTheMainForm) {
+  ApplicationForms cleanup;
+  int created = 0;
+  struct Counting : MainForm {
+    explicit Counting(Form* o) : MainForm(o) {}
+  };
+  Counting* first = nullptr;
+  Counting* second = nullptr;
+  App().CreateForm(first);
+  first->OnCreate = [&] { ++created; }; // bound after: CreateForm ran it already
+  App().CreateForm(second);
+  EXPECT_EQ(App().MainForm(), first);
+  EXPECT_EQ(App().MainHandle(), first->Handle());
+  EXPECT_EQ(created, 0);
+  EXPECT_FALSE(App().IsMinimized());
+}
+
+TEST(CoreApplication, ProcessMessagesLeavesTheQuitMessageForTheLoop) {
+  PostQuitMessage(0);
+  App().ProcessMessages();
+  EXPECT_TRUE(App().Terminated());
+  MSG m;
+  EXPECT_TRUE(PeekMessageW(&m, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+}
+
+TEST(CoreApplication, RunShowsTheMainFormAndDestroysTheFormsAtTheEnd) {
+  struct Runner : MainForm {
+    explicit Runner(Form* o) : MainForm(o) {}
+  };
+  Runner* f = nullptr;
+  App().CreateForm(f);
+  bool shown = false, destroyed = false;
+  f->OnShow = [&] {
+    shown = true;
+    App().Terminate();
+  };
+  f->OnDestroy = [&] { destroyed = true; };
+  App().Run();
+  EXPECT_TRUE(shown);
+  EXPECT_TRUE(destroyed);
+  EXPECT_EQ(App().MainForm(), nullptr);
+}
+
+} // namespace
