@@ -7,9 +7,9 @@
 HOST="http://127.0.0.1:8765"
 
 # Button centres in the main window's control column.
-click_random_button() { click_client "$(column_x $((5 + 52)))" "$(column_y $((141 + 12)))"; }
-click_about_button() { click_client "$(column_x $((117 + 52)))" "$(column_y $((141 + 13)))"; }
-click_help_button() { click_client "$(column_x $((5 + 52)))" "$(column_y $((170 + 13)))"; }
+click_random_button() { click_client "$(column_x "$E2E_WID" $((5 + 52)))" "$(column_y $((141 + 12)))"; }
+click_about_button() { click_client "$(column_x "$E2E_WID" $((117 + 52)))" "$(column_y $((141 + 13)))"; }
+click_help_button() { click_client "$(column_x "$E2E_WID" $((5 + 52)))" "$(column_y $((170 + 13)))"; }
 
 # Waits until no visible window has that exact title (N tenths of a second).
 wait_gone() {
