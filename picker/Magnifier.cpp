@@ -1,0 +1,139 @@
+// The magnifier: an enlarged picture of the screen around the pointer, 40 times a second.
+#include "picker/Magnifier.h"
+#include "picker/Tinzora.h"
+#include "platform/LastError.h"
+#include "platform/Screen.h"
+#include <cmath>
+
+namespace picker {
+
+namespace {
+
+// 14 points at 96 dots per inch, as a character height in pixels.
+constexpr int NoticeFontHeight = (14 * 96 + 36) / 72;
+
+// The whole screen's device context, released on every way out.
+class ScreenDC {
+public:
+  ScreenDC() : wnd_(GetDesktopWindow()), dc_(GetDC(wnd_)) {
+    if (!dc_) platform::ThrowLastError("GetDC");
+  }
+  ~ScreenDC() { ReleaseDC(wnd_, dc_); }
+  ScreenDC(const ScreenDC&) = delete;
+  ScreenDC& operator=(const ScreenDC&) = delete;
+  HDC Get() const { return dc_; }
+
+private:
+  HWND wnd_;
+  HDC dc_;
+};
+
+// Left and top edges count as inside, right and bottom edges as outside.
+bool Contains(const RECT& r, platform::Point p) {
+  return p.X >= r.left && p.X < r.right && p.Y >= r.top && p.Y < r.bottom;
+}
+
+void OffsetBy(platform::Rect& r, int dx, int dy) {
+  r.Left += dx;
+  r.Right += dx;
+  r.Top += dy;
+  r.Bottom += dy;
+}
+
+} // namespace
+
+ZoomGeometry ComputeZoomGeometry(platform::Point pointer, int level, int width, int height, int screenWidth,
+                                 int screenHeight) {
+  ZoomGeometry g;
+  // Rounded to the nearest integer, a half to the even one.
+  g.Dx = static_cast<int>(std::nearbyint(static_cast<double>(width) / (4.0 * level)));
+  g.Dy = static_cast<int>(std::nearbyint(static_cast<double>(height) / (4.0 * level)));
+
+  platform::Rect& s = g.Source;
+  s = {pointer.X - g.Dx, pointer.Y - g.Dy, pointer.X + g.Dx, pointer.Y + g.Dy};
+  // Moved onto the screen, never shrunk; each test sees what the previous one left.
+  if (s.Left < 0) OffsetBy(s, -s.Left, 0);
+  if (s.Top < 0) OffsetBy(s, 0, -s.Top);
+  if (screenWidth < s.Right) OffsetBy(s, -(s.Right - screenWidth), 0);
+  if (screenHeight < s.Bottom) OffsetBy(s, 0, -(s.Bottom - screenHeight));
+
+  // The factor, not the exact stretch ratio: the centre may sit a pixel or two off.
+  const int zoom = 2 * level;
+  g.Centre = {zoom * (pointer.X - s.Left), zoom * (pointer.Y - s.Top)};
+  const int armX = width / 4, armY = height / 4;
+  g.HorzFrom = {g.Centre.X - armX, g.Centre.Y};
+  g.HorzTo = {g.Centre.X + armX, g.Centre.Y};
+  g.VertFrom = {g.Centre.X, g.Centre.Y - armY};
+  g.VertTo = {g.Centre.X, g.Centre.Y + armY};
+  return g;
+}
+
+void TFrmTinzora::TimerShowZoomTimer() {
+  try {
+    if (!platform::App().IsMinimized()) {
+      const platform::Point p = platform::CursorPos();
+      RECT window{};
+      if (!GetWindowRect(Handle(), &window)) platform::ThrowLastError("GetWindowRect");
+
+      if (Contains(window, p)) {
+        // Magnifying the window itself would only show the magnifier again.
+        platform::Canvas& canvas = ImgZoom.GetCanvas();
+        canvas.CanvasFont.Color = 255;
+        canvas.CanvasFont.Height = NoticeFontHeight;
+        canvas.TextOut(6, 15, "小提示：只有当鼠标移动");
+        canvas.TextOut(6, 45, std::string("到") + AppTitle + "窗体以外");
+        canvas.TextOut(6, 75, "此放大镜才有效。");
+        ImgZoom.Invalidate();
+        platform::App().ProcessMessages();
+      } else {
+        if (!ImgZoom.Visible()) ImgZoom.Show();
+        PnlZoom.Show();
+        const int w = ImgZoom.Width(), h = ImgZoom.Height();
+        const ZoomGeometry g = ComputeZoomGeometry(p, Slider.Position(), w, h, platform::ScreenWidth(),
+                                                   platform::ScreenHeight());
+        platform::Canvas& canvas = ImgZoom.GetCanvas();
+        {
+          ScreenDC screenDc;
+          platform::Canvas screen(screenDc.Get()); // let go of before the DC is released
+          canvas.CopyRect({0, 0, w, h}, screen, g.Source);
+        }
+        canvas.MoveTo(g.HorzFrom.X, g.HorzFrom.Y);
+        canvas.LineTo(g.HorzTo.X, g.HorzTo.Y);
+        canvas.MoveTo(g.VertFrom.X, g.VertFrom.Y);
+        canvas.LineTo(g.VertTo.X, g.VertTo.Y);
+        ImgZoom.Invalidate();
+        platform::App().ProcessMessages();
+      }
+    }
+    const platform::Point q = platform::CursorPos();
+    LblHnit.SetCaption("当前位置x=" + std::to_string(q.X) + ",y=" + std::to_string(q.Y));
+  } catch (...) {
+    try {
+      TimerGetColor.SetEnabled(false);
+      TimerShowZoom.SetEnabled(false);
+    } catch (...) {
+    }
+  }
+}
+
+void TFrmTinzora::BtnZoomInClick() {
+  try {
+    if (Slider.Position() < Slider.Max) {
+      Slider.SetPosition(Slider.Position() + 1);
+      LblZoomBei.SetCaption(std::to_string(2 * Slider.Position()));
+    }
+  } catch (...) {
+  }
+}
+
+void TFrmTinzora::BtnZoomoutClick() {
+  try {
+    if (Slider.Position() > Slider.Min) {
+      Slider.SetPosition(Slider.Position() - 1);
+      LblZoomBei.SetCaption(std::to_string(2 * Slider.Position()));
+    }
+  } catch (...) {
+  }
+}
+
+} // namespace picker

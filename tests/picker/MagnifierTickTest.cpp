@@ -1,0 +1,248 @@
+// The magnifier tick against the real window and screen: the enlarged picture with its cross-hair,
+// the notice while the pointer is over the window's rectangle, the position line, the zoom
+// buttons, and no growth of GDI or USER objects over many ticks.
+#include "WindowProbes.h"
+#include <memory>
+#include <ostream>
+
+namespace picker_test {
+namespace {
+
+constexpr COLORREF PatchColour = RGB(0x30, 0x90, 0xE0);
+constexpr platform::TColor Marker = 0x00FF00; // what the picture holds before a tick
+
+class MagnifierTest : public PickerFixture {
+protected:
+  picker::TFrmTinzora& Make() {
+    auto& f = Create();
+    StopTimers(f);
+    StartPicking(f);
+    platform::Canvas& c = f.ImgZoom.GetCanvas();
+    c.BrushColor = Marker;
+    c.FillRect({0, 0, f.ImgZoom.Width(), f.ImgZoom.Height()});
+    c.BrushColor = platform::clWhite; // as the program leaves it
+    return f;
+  }
+  // A patch well away from the window, with the pointer on its centre.
+  void PointAtPatch() {
+    patch_ = std::make_unique<ColourPatch>(650, 450, 300, 200, PatchColour);
+    ASSERT_TRUE(patch_->Shown());
+    SetCursorPos(patch_->Centre().x, patch_->Centre().y);
+  }
+  static RECT WindowRect(picker::TFrmTinzora& f) {
+    RECT r{};
+    GetWindowRect(f.Handle(), &r);
+    return r;
+  }
+  static std::string PositionText(int x, int y) {
+    return "当前位置x=" + std::to_string(x) + ",y=" + std::to_string(y);
+  }
+  static platform::TColor At(picker::TFrmTinzora& f, int x, int y) { return f.ImgZoom.Picture.Pixel(x, y); }
+  std::unique_ptr<ColourPatch> patch_;
+};
+
+TEST_F(MagnifierTest, ShowsTheEnlargedScreenWithTheCrossHair) {
+  auto& f = Make();
+  PointAtPatch();
+  f.ImgZoom.Hide();
+  f.TimerShowZoomTimer();
+  EXPECT_TRUE(f.ImgZoom.Visible());
+  EXPECT_TRUE(f.PnlZoom.Visible());
+  ASSERT_EQ(f.ImgZoom.Picture.Width(), 235);
+  ASSERT_EQ(f.ImgZoom.Picture.Height(), 107);
+  const auto patch = static_cast<platform::TColor>(PatchColour);
+  EXPECT_EQ(At(f, 0, 0), patch);
+  EXPECT_EQ(At(f, 234, 106), patch);
+  EXPECT_EQ(At(f, 10, 100), patch);
+  // Level 1: centre (118, 54), arms of 58 and 26, end points left out.
+  for (int x = 60; x < 176; ++x)
+    ASSERT_EQ(At(f, x, 54), 0) << x;
+  EXPECT_EQ(At(f, 59, 54), patch);
+  EXPECT_EQ(At(f, 176, 54), patch);
+  for (int y = 28; y < 80; ++y)
+    ASSERT_EQ(At(f, 118, y), 0) << y;
+  EXPECT_EQ(At(f, 118, 27), patch);
+  EXPECT_EQ(At(f, 118, 80), patch);
+  EXPECT_EQ(At(f, 117, 40), patch);
+  EXPECT_EQ(f.LblHnit.Caption(), PositionText(patch_->Centre().x, patch_->Centre().y));
+}
+
+TEST_F(MagnifierTest, TheNextLevelTakesEffectAtTheNextTick) {
+  auto& f = Make();
+  PointAtPatch();
+  f.BtnZoomIn.Click();
+  ASSERT_EQ(f.Slider.Position(), 2);
+  f.TimerShowZoomTimer();
+  // Level 2: centre (116, 52).
+  EXPECT_EQ(At(f, 58, 52), 0);
+  EXPECT_EQ(At(f, 173, 52), 0);
+  EXPECT_EQ(At(f, 174, 52), static_cast<platform::TColor>(PatchColour));
+  EXPECT_EQ(At(f, 116, 26), 0);
+  EXPECT_EQ(At(f, 116, 78 - 1), 0);
+  EXPECT_EQ(At(f, 116, 78), static_cast<platform::TColor>(PatchColour));
+}
+
+TEST_F(MagnifierTest, EachScreenPixelIsRepeatedNotSmoothed) {
+  auto& f = Make();
+  PointAtPatch();
+  // A one-pixel column of another colour right of the pointer, 10 pixels off.
+  const POINT c = patch_->Centre();
+  ColourPatch line(c.x + 10, c.y - 40, 1, 30, RGB(255, 0, 0));
+  ASSERT_TRUE(line.Shown());
+  f.TimerShowZoomTimer();
+  // Source x = c.x + 10 is 69 pixels into the source; at factor 235/118 it covers about two columns.
+  int red = 0;
+  for (int x = 0; x < 235; ++x) {
+    const platform::TColor p = At(f, x, 20);
+    if (p == 0x0000FF)
+      ++red;
+    else
+      EXPECT_EQ(p, static_cast<platform::TColor>(PatchColour)) << x;
+  }
+  EXPECT_GE(red, 1);
+  EXPECT_LE(red, 2);
+}
+
+struct EdgeCase {
+  const char* Name;
+  int Corner; // 0 left top, 1 right-1 bottom-1, 2 right top, 3 left bottom, 4 left-1 top
+  bool Notice;
+};
+
+// Names the case in test output (instead of its bytes).
+void PrintTo(const EdgeCase& c, std::ostream* os) {
+  *os << c.Name;
+}
+
+class WindowRectTest : public MagnifierTest, public ::testing::WithParamInterface<EdgeCase> {};
+
+TEST_P(WindowRectTest, TheNoticeShowsWhileThePointerIsInTheWindowsRectangle) {
+  auto& f = Make();
+  const RECT r = WindowRect(f);
+  const POINT points[] = {{r.left, r.top},
+                          {r.right - 1, r.bottom - 1},
+                          {r.right, r.top},
+                          {r.left, r.bottom},
+                          {r.left - 1, r.top}};
+  const POINT p = points[GetParam().Corner];
+  ASSERT_TRUE(SetCursorPos(p.x, p.y));
+  f.ImgZoom.Hide();
+  f.TimerShowZoomTimer();
+  EXPECT_EQ(f.ImgZoom.Visible(), !GetParam().Notice);
+  EXPECT_EQ(f.LblHnit.Caption(), PositionText(p.x, p.y));
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, WindowRectTest,
+                         ::testing::Values(EdgeCase{"LeftTop", 0, true},
+                                           EdgeCase{"InnerBottomRight", 1, true},
+                                           EdgeCase{"RightEdge", 2, false}, EdgeCase{"BottomEdge", 3, false},
+                                           EdgeCase{"LeftOfIt", 4, false}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+bool Reddish(COLORREF c) {
+  return GetRValue(c) >= 160 && GetGValue(c) <= 90 && GetBValue(c) <= 90;
+}
+
+TEST_F(MagnifierTest, TheNoticeIsRedTextOnWhiteOverTheLastPicture) {
+  auto& f = Make();
+  const RECT r = WindowRect(f);
+  SetCursorPos(r.left + 100, r.top + 100);
+  f.TimerShowZoomTimer();
+  // Three lines at y 15, 45 and 75, each in red on its own white background.
+  for (int top : {15, 45, 75}) {
+    int red = 0, white = 0, marker = 0;
+    for (int y = top + 2; y < top + 16; ++y)
+      for (int x = 7; x < 60; ++x) {
+        const COLORREF p = static_cast<COLORREF>(At(f, x, y));
+        if (Reddish(p)) ++red;
+        if (p == RGB(255, 255, 255)) ++white;
+        if (p == static_cast<COLORREF>(Marker)) ++marker;
+      }
+    EXPECT_GT(red, 20) << top;
+    EXPECT_GT(white, 20) << top;
+    EXPECT_EQ(marker, 0) << top;
+  }
+  // Left of the lines and below the last one, the last picture stays.
+  EXPECT_EQ(At(f, 2, 20), Marker);
+  EXPECT_EQ(At(f, 100, 104), Marker);
+  EXPECT_EQ(At(f, 230, 20), Marker);
+}
+
+TEST_F(MagnifierTest, MinimisedNothingIsDrawnButThePositionIsWritten) {
+  auto& f = Make();
+  PointAtPatch();
+  f.Show();
+  ShowWindow(f.Handle(), SW_MINIMIZE);
+  ASSERT_TRUE(platform::App().IsMinimized());
+  f.ImgZoom.Hide();
+  f.TimerShowZoomTimer();
+  EXPECT_FALSE(f.ImgZoom.Visible());
+  EXPECT_EQ(At(f, 10, 10), Marker);
+  EXPECT_EQ(f.LblHnit.Caption(), PositionText(patch_->Centre().x, patch_->Centre().y));
+}
+
+TEST_F(MagnifierTest, TheTickOverwritesAClipboardHint) {
+  auto& f = Make();
+  PointAtPatch();
+  f.LbPasteType.SetItemIndex(0);
+  f.BtnCopyClick();
+  ASSERT_NE(f.LblHnit.Caption().find("已放入剪贴板"), std::string::npos);
+  f.TimerShowZoomTimer();
+  EXPECT_EQ(f.LblHnit.Caption(), PositionText(patch_->Centre().x, patch_->Centre().y));
+}
+
+TEST_F(MagnifierTest, ZoomButtonsStepBetweenTheEnds) {
+  auto& f = Make();
+  ASSERT_EQ(f.Slider.Position(), 1);
+  f.LblZoomBei.SetCaption("?");
+  f.BtnZoomout.Click();
+  EXPECT_EQ(f.Slider.Position(), 1);
+  EXPECT_EQ(f.LblZoomBei.Caption(), "?");
+  for (const char* factor : {"4", "6", "8"}) {
+    f.BtnZoomIn.Click();
+    EXPECT_EQ(f.LblZoomBei.Caption(), factor);
+  }
+  EXPECT_EQ(f.Slider.Position(), 4);
+  f.LblZoomBei.SetCaption("?");
+  f.BtnZoomIn.Click();
+  EXPECT_EQ(f.Slider.Position(), 4);
+  EXPECT_EQ(f.LblZoomBei.Caption(), "?");
+  for (const char* factor : {"6", "4", "2"}) {
+    f.BtnZoomout.Click();
+    EXPECT_EQ(f.LblZoomBei.Caption(), factor);
+  }
+  EXPECT_EQ(f.Slider.Position(), 1);
+}
+
+TEST_F(MagnifierTest, TenThousandTicksLeaveNoGdiOrUserObjectsBehind) {
+  auto& f = Make();
+  PointAtPatch();
+  // A failed tick would stop the picking timer; it is given an interval that never comes.
+  f.TimerGetColor.SetInterval(3600000);
+  f.TimerGetColor.SetEnabled(true);
+  f.TimerShowZoomTimer(); // the first one may make what every later tick reuses
+  const DWORD gdiCount = GdiCount(), userCount = UserCount();
+  const int gdiRoom = GdiRoom(), userRoom = UserRoom();
+  for (int i = 0; i < 10000; ++i)
+    f.TimerShowZoomTimer();
+  EXPECT_TRUE(f.TimerGetColor.Enabled());
+  EXPECT_EQ(At(f, 10, 10), static_cast<platform::TColor>(PatchColour));
+  EXPECT_LE(GdiCount(), gdiCount + 8);
+  EXPECT_LE(UserCount(), userCount + 8);
+  EXPECT_GE(GdiRoom(), gdiRoom - 8);
+  EXPECT_GE(UserRoom(), userRoom - 8);
+}
+
+TEST_F(MagnifierTest, ManyNoticeTicksLeaveNoGdiObjectsBehind) {
+  auto& f = Make();
+  const RECT r = WindowRect(f);
+  SetCursorPos(r.left + 50, r.top + 50);
+  f.TimerShowZoomTimer();
+  const int gdiRoom = GdiRoom();
+  for (int i = 0; i < 3000; ++i)
+    f.TimerShowZoomTimer();
+  EXPECT_GE(GdiRoom(), gdiRoom - 8);
+}
+
+} // namespace
+} // namespace picker_test
