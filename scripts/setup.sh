@@ -31,8 +31,8 @@ need_src() {
   apt-get source --print-uris -qq "$1" >/dev/null 2>&1 && return
   src=/etc/apt/sources.list.d/zevpicker-deb-src.sources
   if [ ! -f "$src" ]; then
-    uri=$(grep -rhoE 'https?://[^ ]*debian/?$' /etc/apt/sources.list /etc/apt/sources.list.d/ 2>/dev/null |
-      grep -v security | head -n1)
+    uri=$( (grep -rhoE 'https?://[^ ]*debian/?$' /etc/apt/sources.list /etc/apt/sources.list.d/ 2>/dev/null || true) |
+      grep -v security | head -n1 || true)
     [ -n "$uri" ] || uri=http://deb.debian.org/debian
     printf 'Types: deb-src\nURIs: %s\nSuites: bookworm bookworm-updates\nComponents: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n' "$uri" >"$src"
   fi
