@@ -1,6 +1,6 @@
 # make run: start the program; make test: every test, native and under Wine.
 SHELL := /bin/bash
-.PHONY: setup build test run fuzz bench pictures clean
+.PHONY: setup build test run fuzz bench perf pictures clean
 
 setup:
 	@scripts/setup.sh
@@ -22,6 +22,10 @@ fuzz: setup
 bench: build
 	@cmake --build --preset windows --target benchmarks
 	@scripts/with-wine wine build/windows/bin/benchmarks.exe
+
+# CPU side by side with Debian's gpick on one Xvfb (installs gpick when missing).
+perf: build
+	@scripts/perf
 
 pictures:
 	@scripts/make-pictures.sh
