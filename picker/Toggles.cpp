@@ -57,6 +57,9 @@ void TFrmTinzora::ShowPalettePanel() {
 void TFrmTinzora::BtnStartGetColorClick() {
   ToggleStartGetColor();
   try {
+    // While picking is off, ticks after the first do nothing: the system need not wake the
+    // program for them. The timer keeps its count, so picking on again ticks in the same rhythm.
+    TimerGetColor.SetIdle(BtnStartGetColor.Tag != 1 && !FFirstTick);
     if (BtnStartGetColor.Tag == 1) {
       TimerShowZoom.SetEnabled(true);
       TimerGetColor.SetEnabled(true);

@@ -53,6 +53,32 @@ TEST_F(ToggleTest, UserClicksAlternatePicking) {
   ExpectPickingOff(f);
 }
 
+// The picking timer stays enabled while picking is off, but nothing wakes the program for its
+// ticks, which would do nothing; switched on again, it goes on with the same count.
+TEST_F(ToggleTest, PickingOffLeavesThePickingTimerCountingUnarmed) {
+  auto& f = Create();
+  f.TimerGetColorTimer(); // the first tick: picking on
+  ASSERT_TRUE(f.TimerGetColor.Armed());
+  const auto starts = f.TimerGetColor.Starts();
+  f.SwitchPicking(false);
+  EXPECT_TRUE(f.TimerGetColor.Enabled());
+  EXPECT_TRUE(f.TimerGetColor.Running());
+  EXPECT_FALSE(f.TimerGetColor.Armed());
+  f.BtnStartGetColor.Click();
+  ExpectPickingOn(f);
+  EXPECT_TRUE(f.TimerGetColor.Armed());
+  EXPECT_EQ(f.TimerGetColor.Starts(), starts);
+}
+
+// Before the first tick, which switches picking on, its tick is still awaited with picking off.
+TEST_F(ToggleTest, PickingOffBeforeTheFirstTickKeepsThePickingTimerArmed) {
+  auto& f = Create();
+  f.BtnStartGetColor.Click();
+  f.BtnStartGetColor.Click();
+  ExpectPickingOff(f);
+  EXPECT_TRUE(f.TimerGetColor.Armed());
+}
+
 // Whatever the user clicked in the first second, the first tick's switch leaves picking on.
 class ClicksBeforeTheFirstTick : public PickerFixture, public ::testing::WithParamInterface<int> {};
 

@@ -3,11 +3,21 @@
 
 #include <gtest/gtest.h>
 #include <stdexcept>
+#include <vector>
 
 using platform::App;
 using platform::Timer;
 
 namespace {
+
+// Runs the message loop while a second 1 ms timer ticks three times: a running 1 ms timer would
+// tick meanwhile.
+void PumpWhileAProbeTicksThrice() {
+  int other = 0;
+  Timer probe("probe", 1, true);
+  probe.OnTimer = [&] { ++other; };
+  ASSERT_TRUE(coretest::PumpUntil([&] { return other >= 3; }));
+}
 
 TEST(CoreTimer, EnabledAtCreationStartsCounting) {
   Timer t("t", 1000, true);
@@ -80,12 +90,65 @@ TEST(CoreTimer, NoTicksOnceDisabled) {
   ASSERT_TRUE(coretest::PumpUntil([&] { return ticks >= 1; }));
   t.SetEnabled(false);
   const int before = ticks;
-  // A running 1 ms timer would tick while a second one reaches its first tick.
-  int other = 0;
-  Timer probe("probe", 1, true);
-  probe.OnTimer = [&] { ++other; };
-  ASSERT_TRUE(coretest::PumpUntil([&] { return other >= 3; }));
+  PumpWhileAProbeTicksThrice();
   EXPECT_EQ(ticks, before);
+}
+
+TEST(CoreTimer, AnIdleTimerKeepsItsCountWithoutBeingArmed) {
+  Timer t("t", 1000, true);
+  t.SetIdle(true);
+  EXPECT_TRUE(t.Enabled());
+  EXPECT_TRUE(t.Running());
+  EXPECT_FALSE(t.Armed());
+  t.SetEnabled(true); // still the same count
+  EXPECT_FALSE(t.Armed());
+  t.SetIdle(false);
+  EXPECT_TRUE(t.Armed());
+  EXPECT_EQ(t.Starts(), 1u);
+}
+
+TEST(CoreTimer, IdleWhileStoppedStaysUnarmedOnceStarted) {
+  Timer t("t", 1000, false);
+  t.SetIdle(true);
+  t.SetEnabled(true);
+  EXPECT_TRUE(t.Running());
+  EXPECT_FALSE(t.Armed());
+  EXPECT_EQ(t.Starts(), 1u);
+  t.SetEnabled(false);
+  t.SetIdle(false);
+  EXPECT_FALSE(t.Armed());
+  EXPECT_FALSE(t.Running());
+}
+
+TEST(CoreTimer, NoTicksWhileIdleAndTicksAgainAfter) {
+  int ticks = 0;
+  Timer t("t", 1, true);
+  t.OnTimer = [&] { ++ticks; };
+  ASSERT_TRUE(coretest::PumpUntil([&] { return ticks >= 1; }));
+  t.SetIdle(true);
+  const int before = ticks;
+  PumpWhileAProbeTicksThrice();
+  EXPECT_EQ(ticks, before);
+  t.SetIdle(false);
+  EXPECT_TRUE(coretest::PumpUntil([&] { return ticks > before; }));
+}
+
+// Leaving idle, the next tick comes when it is due in the timer's own rhythm, not a whole
+// interval later; after it, whole intervals again.
+TEST(CoreTimer, LeavingIdleKeepsTheRhythm) {
+  constexpr unsigned interval = 1000;
+  std::vector<ULONGLONG> at;
+  Timer t("t", interval, true);
+  const ULONGLONG start = GetTickCount64();
+  t.OnTimer = [&] { at.push_back(GetTickCount64()); };
+  t.SetIdle(true);
+  ASSERT_TRUE(coretest::PumpUntil([&] { return GetTickCount64() - start >= 700; }));
+  const ULONGLONG resumed = GetTickCount64();
+  t.SetIdle(false);
+  ASSERT_TRUE(coretest::PumpUntil([&] { return at.size() >= 2; }));
+  // Due at 1000 ms from the start, about 300 ms after leaving idle; a new count would take 1000 ms.
+  EXPECT_LT(at[0] - resumed, interval - 200) << "tick " << at[0] - start << " ms after the start";
+  EXPECT_GT(at[1] - at[0], interval / 2);
 }
 
 } // namespace
