@@ -48,6 +48,11 @@ HFONT CreateFontFor(const Font& f) {
   return font;
 }
 
+void FillSolid(HDC dc, const RECT& r, TColor c) {
+  if (SetDCBrushColor(dc, ResolveColor(c)) == CLR_INVALID) ThrowLastError("SetDCBrushColor");
+  if (!::FillRect(dc, &r, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)))) ThrowLastError("FillRect");
+}
+
 Canvas::Canvas(HDC dc) : dc_(dc) {}
 
 Canvas::~Canvas() {
@@ -111,12 +116,7 @@ void Canvas::PrepareText() {
 void Canvas::FillRect(const Rect& r) {
   RequireDc();
   if (BrushClear || r.Right <= r.Left || r.Bottom <= r.Top) return;
-  HBRUSH brush = CreateSolidBrush(ResolveColor(BrushColor));
-  if (!brush) ThrowLastError("CreateSolidBrush");
-  const RECT rc = ToRECT(r);
-  const int ok = ::FillRect(dc_, &rc, brush);
-  DeleteObject(brush);
-  if (!ok) ThrowLastError("FillRect");
+  FillSolid(dc_, ToRECT(r), BrushColor);
 }
 
 void Canvas::TextOut(int x, int y, std::string_view utf8) {

@@ -55,4 +55,7 @@ COLORREF ResolveColor(TColor c);
 // Creates a GDI font for a layout font (the caller owns it).
 HFONT CreateFontFor(const Font& f);
 
+// Fills a rectangle with a solid colour through the DC's own brush: no brush object is made.
+void FillSolid(HDC dc, const RECT& r, TColor c);
+
 } // namespace platform

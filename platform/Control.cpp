@@ -1,6 +1,7 @@
 #include "platform/Control.h"
 #include "platform/Alignment.h"
 #include "platform/Application.h"
+#include "platform/BackBuffer.h"
 #include "platform/Encoding.h"
 #include "platform/Form.h"
 #include "platform/LastError.h"
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <commctrl.h>
 #include <cwchar>
+#include <unordered_map>
 #include <windowsx.h>
 
 namespace platform {
@@ -15,7 +17,13 @@ namespace platform {
 namespace {
 
 constexpr wchar_t kContainerClass[] = L"ZevContainer";
-constexpr wchar_t kControlProp[] = L"ZevControl";
+
+// The control object of each window of ours. Kept here rather than in a window property, which
+// would cost a call to the window system for every message.
+std::unordered_map<HWND, WinControl*>& ControlsByHandle() {
+  static auto* controls = new std::unordered_map<HWND, WinControl*>; // windows may outlive statics
+  return *controls;
+}
 
 // The native control whose window is being made: its WM_MEASUREITEM reaches the parent before
 // the window is attached to the object.
@@ -67,6 +75,7 @@ Control::Control(std::string name) : name_(std::move(name)) {}
 
 Control::~Control() {
   if (parent_) parent_->RemoveChild(this);
+  if (paintFont_) DeleteObject(paintFont_);
 }
 
 void Control::SetParent(WinControl* parent) {
@@ -146,7 +155,16 @@ void Control::SetFont(const platform::Font& f) {
   ParentFont = false;
   if (f == font_) return;
   font_ = f;
+  if (paintFont_) {
+    DeleteObject(paintFont_);
+    paintFont_ = nullptr;
+  }
   Invalidate();
+}
+
+HFONT Control::FontHandle() {
+  if (!paintFont_) paintFont_ = CreateFontFor(font_);
+  return paintFont_;
 }
 
 void Control::SetFontColor(TColor c) {
@@ -207,7 +225,10 @@ WinControl::~WinControl() {
 }
 
 WinControl* WinControl::FromHandle(HWND h) {
-  return h ? static_cast<WinControl*>(GetPropW(h, kControlProp)) : nullptr;
+  if (!h) return nullptr;
+  const auto& controls = ControlsByHandle();
+  const auto it = controls.find(h);
+  return it == controls.end() ? nullptr : it->second;
 }
 
 void WinControl::SetParent(WinControl* parent) {
@@ -272,7 +293,7 @@ void WinControl::CreateHandle(HWND parent) {
 
 void WinControl::AttachHandle(HWND h) {
   hwnd_ = h;
-  if (!SetPropW(h, kControlProp, this)) ThrowLastError("SetProp");
+  ControlsByHandle()[h] = this;
   nativeProc_ = reinterpret_cast<WNDPROC>(
       SetWindowLongPtrW(h, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&WinControl::SubclassProc)));
 }
@@ -390,11 +411,7 @@ void WinControl::RemoveChild(Control* c) {
 }
 
 void WinControl::PaintBackground(Canvas& canvas, const Rect& client) {
-  const RECT r = ToRECT(client);
-  HBRUSH b = CreateSolidBrush(ResolveColor(color_));
-  if (!b) ThrowLastError("CreateSolidBrush");
-  ::FillRect(canvas.Handle(), &r, b);
-  DeleteObject(b);
+  FillSolid(canvas.Handle(), ToRECT(client), color_);
 }
 
 void WinControl::PaintContents(HDC dc, const RECT& dirty) {
@@ -601,20 +618,15 @@ bool WinControl::HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) 
     const int w = d.right - d.left, h = d.bottom - d.top;
     if (w > 0 && h > 0) {
       // Off-screen first, so overlapping pictures never flicker.
-      HDC mem = CreateCompatibleDC(dc);
-      HBITMAP bmp = CreateCompatibleBitmap(dc, w, h);
-      if (mem && bmp) {
-        HGDIOBJ old = SelectObject(mem, bmp);
+      const BackBufferLease buffer(dc, w, h);
+      if (HDC mem = buffer.Get()) {
         SetViewportOrgEx(mem, -d.left, -d.top, nullptr);
         PaintContents(mem, d);
         SetViewportOrgEx(mem, 0, 0, nullptr);
         BitBlt(dc, d.left, d.top, w, h, mem, 0, 0, SRCCOPY);
-        SelectObject(mem, old);
       } else {
         PaintContents(dc, d);
       }
-      if (bmp) DeleteObject(bmp);
-      if (mem) DeleteDC(mem);
     }
     EndPaint(hwnd_, &ps);
     result = 0;
@@ -707,7 +719,7 @@ LRESULT WinControl::Dispatch(UINT msg, WPARAM wp, LPARAM lp) {
     App().HandleException(std::current_exception());
   }
   if (msg == WM_NCDESTROY) {
-    RemovePropW(h, kControlProp);
+    ControlsByHandle().erase(h);
     hwnd_ = nullptr;
     tooltip_ = nullptr;
     hover_ = captured_ = nullptr;
@@ -723,7 +735,7 @@ LRESULT CALLBACK WinControl::ContainerProc(HWND h, UINT msg, WPARAM wp, LPARAM l
     self = static_cast<WinControl*>(reinterpret_cast<CREATESTRUCTW*>(lp)->lpCreateParams);
     if (self) {
       self->hwnd_ = h;
-      SetPropW(h, kControlProp, self);
+      ControlsByHandle()[h] = self;
     }
   } else {
     self = FromHandle(h);

@@ -57,6 +57,8 @@ public:
   virtual void SetColor(TColor c);
   const platform::Font& GetFont() const { return font_; }
   virtual void SetFont(const platform::Font& f);
+  // The font as a GDI font for painting, made on first use and kept until the font changes.
+  HFONT FontHandle();
   void SetFontColor(TColor c);
 
   std::string Hint; // UTF-8; empty = no hint
@@ -92,6 +94,7 @@ protected:
 
 private:
   std::string name_;
+  HFONT paintFont_ = nullptr;
   WinControl* parent_ = nullptr;
   Align align_ = Align::None;
   bool visible_ = true;

@@ -10,27 +10,16 @@ namespace {
 
 constexpr TColor clBtnFaceColour = clBtnFace;
 
-void Fill(HDC dc, const RECT& r, TColor c) {
-  HBRUSH b = CreateSolidBrush(ResolveColor(c));
-  if (!b) ThrowLastError("CreateSolidBrush");
-  ::FillRect(dc, &r, b);
-  DeleteObject(b);
-}
-
-// Selects a layout font into a DC for the life of the object.
+// Selects a control's kept font into a DC for the life of the object.
 class SelectedFont {
 public:
-  SelectedFont(HDC dc, const Font& f) : dc_(dc), font_(CreateFontFor(f)), old_(SelectObject(dc, font_)) {}
-  ~SelectedFont() {
-    SelectObject(dc_, old_);
-    DeleteObject(font_);
-  }
+  SelectedFont(HDC dc, HFONT font) : dc_(dc), old_(SelectObject(dc, font)) {}
+  ~SelectedFont() { SelectObject(dc_, old_); }
   SelectedFont(const SelectedFont&) = delete;
   SelectedFont& operator=(const SelectedFont&) = delete;
 
 private:
   HDC dc_;
-  HFONT font_;
   HGDIOBJ old_;
 };
 
@@ -83,7 +72,7 @@ void GroupBox::PaintBackground(Canvas& canvas, const Rect& client) {
   RECT frame{client.Left, client.Top + half, client.Right, client.Bottom};
   DrawEdge(dc, &frame, EDGE_ETCHED, BF_RECT);
   if (Caption.empty()) return;
-  SelectedFont font(dc, GetFont());
+  SelectedFont font(dc, FontHandle());
   SetTextColor(dc, ResolveColor(GetFont().Color));
   SetBkColor(dc, ResolveColor(Color()));
   SetBkMode(dc, OPAQUE);
@@ -118,7 +107,7 @@ void Label::AdjustSize() {
   if (!dc) ThrowLastError("GetDC");
   RECT r{0, 0, WordWrap ? Width() : 0, 0};
   {
-    SelectedFont font(dc, GetFont());
+    SelectedFont font(dc, FontHandle());
     DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r,
               DT_CALCRECT | DT_NOPREFIX | DT_EXPANDTABS | (WordWrap ? DT_WORDBREAK : 0));
   }
@@ -134,10 +123,10 @@ void Label::AdjustSize() {
 void Label::Paint(Canvas& canvas) {
   HDC dc = canvas.Handle();
   RECT r{0, 0, Width(), Height()};
-  if (!Transparent) Fill(dc, r, Color());
+  if (!Transparent) FillSolid(dc, r, Color());
   if (caption_.empty()) return;
   const std::wstring text = Widen(caption_);
-  SelectedFont font(dc, GetFont());
+  SelectedFont font(dc, FontHandle());
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, ResolveColor(GetFont().Color));
   DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r,
@@ -162,13 +151,13 @@ void SpeedButton::Paint(Canvas& canvas) {
   HDC dc = canvas.Handle();
   RECT r{0, 0, Width(), Height()};
   const bool pressed = down_ && hot_;
-  if (!Flat) Fill(dc, r, clBtnFaceColour);
+  if (!Flat) FillSolid(dc, r, clBtnFaceColour);
   const int shift = pressed ? 1 : 0;
   if (!Glyph.Empty()) {
     Glyph.Draw(dc, (Width() - Glyph.Width()) / 2 + shift, (Height() - Glyph.Height()) / 2 + shift, true);
   } else if (!Caption.empty()) {
     const std::wstring text = Widen(Caption);
-    SelectedFont font(dc, GetFont());
+    SelectedFont font(dc, FontHandle());
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, ResolveColor(GetFont().Color));
     RECT t = r;

@@ -136,6 +136,34 @@ TEST_F(CorePaint, FlatSpeedButtonDrawsItsFrameOnlyWhileHot) {
   (void)flat;
 }
 
+// Windows paint through one off-screen picture: whatever an earlier painting left there (a larger
+// area, other pixels) shows nowhere in a later one, which shows its own window at its own place.
+TEST_F(CorePaint, OnScreenEachPaintingShowsItsOwnWindowOnly) {
+  Panel& big = Add<Panel>("Big", 0, 0, 140, 120);
+  big.SetColor(kRed);
+  Label& spot = OpaqueLabel("Spot", 0, 0, 20, 10, kGreen);
+  spot.SetParent(&big);
+  spot.SetBounds(50, 50, 20, 10);
+  Panel& small = Add<Panel>("Small", 150, 80, 30, 20);
+  small.SetColor(kBlue);
+  form.Show();
+  UpdateWindow(form.Handle());
+  UpdateWindow(big.Handle());
+  UpdateWindow(small.Handle());
+  // Part of a window: the buffer's corner stands for the part's corner.
+  const RECT part{48, 48, 60, 58};
+  InvalidateRect(big.Handle(), &part, FALSE);
+  UpdateWindow(big.Handle());
+  EXPECT_EQ(coretest::ScreenPixel(big.Handle(), 49, 49), static_cast<COLORREF>(kRed));
+  EXPECT_EQ(coretest::ScreenPixel(big.Handle(), 55, 55), static_cast<COLORREF>(kGreen));
+  // A smaller window after a larger one.
+  InvalidateRect(small.Handle(), nullptr, FALSE);
+  UpdateWindow(small.Handle());
+  for (const POINT p : {POINT{0, 0}, POINT{29, 19}, POINT{15, 10}})
+    EXPECT_EQ(coretest::ScreenPixel(small.Handle(), p.x, p.y), static_cast<COLORREF>(kBlue))
+        << p.x << "," << p.y;
+}
+
 TEST_F(CorePaint, BevelledPanelsAlignTheirChildrenInsideTheEdge) {
   Panel& bevelled = Add<Panel>("Bevelled", 0, 0, 100, 60);
   bevelled.Bevel = true;
