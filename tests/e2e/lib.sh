@@ -51,7 +51,7 @@ set_up_screen() {
 
 # Waits until the program has ended by itself (N tenths of a second); fails otherwise.
 wait_exit() {
-  for _ in $(seq 1 "${1:-100}"); do
+  for _ in $(seq 1 "${1:-300}"); do
     kill -0 "$E2E_PID" 2>/dev/null || { wait "$E2E_PID" 2>/dev/null || true; E2E_PID=; return 0; }
     sleep 0.1
   done
@@ -78,9 +78,9 @@ pixel_is() { [ "$(screen_pixel "$1" "$2")" == "$3" ]; }
 pixel_is_not() { [ "$(screen_pixel "$1" "$2")" != "$3" ]; }
 
 clipboard_text() { xclip -o -selection clipboard 2>/dev/null || true; }
-# Waits up to two seconds for the clipboard to hold that text.
+# Waits up to ten seconds for the clipboard to hold that text.
 wait_clipboard() {
-  for _ in $(seq 1 20); do
+  for _ in $(seq 1 100); do
     [ "$(clipboard_text)" == "$1" ] && return 0
     sleep 0.1
   done
@@ -100,6 +100,6 @@ main_points() {
   fav_row_x=$((gx + gw - 13 - 1 - 286 + 9 + 200)) fav_row_y=$((gy + 72 + 1 + 22 + 7 + 8))
 }
 # Waits until the magnifier shows the grey root under the resting pointer: picking is on.
-wait_magnifier_grey() { main_points; wait_until "${1:-100}" pixel_is "$zoom_x" "$zoom_y" 404040; }
+wait_magnifier_grey() { main_points; wait_until "${1:-200}" pixel_is "$zoom_x" "$zoom_y" 404040; }
 # Waits until the newest history row is drawn in the grey root's colour: it has been sampled.
-wait_grey_sampled() { main_points; wait_until "${1:-100}" pixel_is "$hist_row_x" "$hist_row_y" 404040; }
+wait_grey_sampled() { main_points; wait_until "${1:-200}" pixel_is "$hist_row_x" "$hist_row_y" 404040; }

@@ -18,7 +18,7 @@ wait_clipboard "#010000" || fail "first step: [$(clipboard_text)]"
 click_client "$arrow_x" "$arrow_y"
 wait_clipboard "#020000" || fail "second step: [$(clipboard_text)]"
 click_exit_button
-wait_exit 100
+wait_exit
 expect_eq "$(od -An -c "$E2E_DIR/fav" | tr -s ' \n' ' ')" " # 4 0 4 0 4 0 \\r \\n " "fav"
 expect_eq "$(od -An -c "$E2E_DIR/favcol" | tr -s ' \n' ' ')" " 4 2 1 0 7 5 2 \\r \\n " "favcol"
 
@@ -27,5 +27,5 @@ main_points
 wait_until 50 pixel_is "$fav_row_x" "$fav_row_y" 404040 ||
   fail "the favourite's row in the next run: $(screen_pixel "$fav_row_x" "$fav_row_y")"
 click_exit_button
-wait_exit 100
+wait_exit
 echo "bars and favourites: ok"

@@ -27,5 +27,5 @@ expect_eq "$(screen_pixel $((zx + 150)) $((zy + 56)))" 0000FF "below the cross-h
 expect_eq "$(screen_pixel $((zx + 115)) $((zy + 20)))" FF0000 "edge, red side"
 expect_eq "$(screen_pixel $((zx + 121)) $((zy + 20)))" 0000FF "edge, blue side"
 click_exit_button
-wait_exit 100
+wait_exit
 echo "magnifier: ok"

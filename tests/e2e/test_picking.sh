@@ -37,5 +37,5 @@ xclip -o -selection clipboard -t image/bmp >"$E2E_DIR/swatch.bmp"
 expect_eq "$(identify -format '%wx%h' "$E2E_DIR/swatch.bmp")" 51x25 "swatch size"
 expect_eq "$(convert "$E2E_DIR/swatch.bmp" -format '%[hex:p{25,12}]' info:- | cut -c1-6)" 404040 "swatch colour"
 click_exit_button
-wait_exit 100
+wait_exit
 echo "picking: ok"

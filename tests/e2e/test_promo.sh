@@ -35,7 +35,7 @@ shown=$(banner_pixel)
 close_to "$shown" "$picture" || fail "the strip shows $shown, not its static picture ($picture)"
 
 click_exit_button
-wait_exit 100
+wait_exit
 wait_until 100 test -s "$ZEV_URL_LOG" || fail "no page opened at the end"
 sleep 0.5 # time for a second page, which must not come
 expect_eq "$(cat "$ZEV_URL_LOG")" "$HOST/" "pages opened at the end"

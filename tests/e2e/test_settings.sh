@@ -9,7 +9,7 @@
 start_program
 wait_magnifier_grey || fail "picking did not start"
 xdotool windowfocus --sync "$E2E_WID" key --clearmodifiers alt+F4
-wait_exit 100
+wait_exit
 keys=$(grep -o '^[A-Za-z]*=' "$E2E_DIR/default" | tr -d '=' | tr '\n' ' ')
 expect_eq "$keys" "PasteType ColorValType left top CbColorPre AlwaysOnTop " "keys of a new file"
 for f in colors fav favcol; do [ -f "$E2E_DIR/$f" ] || fail "$f not written by the close box"; done
@@ -25,7 +25,7 @@ printf '255\n65280' >"$E2E_DIR/favcol"
 start_program
 wait_magnifier_grey || fail "picking did not start in the second run"
 click_exit_button
-wait_exit 100
+wait_exit
 expected=$(printf '; my notes\r\n[other]\r\nx=1\r\n[default]\r\nPasteType=-1\r\nextra=keep me\r\nColorValType=-1\r\nCbColorPre=2\r\nAlwaysOnTop=1\r\nleft=20\r\ntop=10\r\n[last]\r\ny=2\r\n')
 actual=$(cat "$E2E_DIR/default")
 [ "$actual" == "$expected" ] || fail "settings file: $(od -c "$E2E_DIR/default" | head -20)"

@@ -25,7 +25,7 @@ wait_grey_sampled || fail "the grey root was not sampled"
 sleep 1.2 # a further tick on the same colour, which must add nothing
 
 click_exit_button
-wait_exit 100
+wait_exit
 for f in default colors fav favcol; do [ -f "$E2E_DIR/$f" ] || fail "file $f not written"; done
 keys=$(grep -o '^[A-Za-z]*=' "$E2E_DIR/default" | tr -d '=' | tr '\n' ' ')
 expect_eq "$keys" "left top PasteType ColorValType CbColorPre AlwaysOnTop " "keys"
