@@ -68,6 +68,22 @@ ZoomGeometry ComputeZoomGeometry(platform::Point pointer, int level, int width, 
   return g;
 }
 
+platform::Bitmap& ZoomShown::Fresh(int width, int height) {
+  platform::Bitmap& b = screens_[1 - drawn_];
+  if (b.Empty() || b.Width() != width || b.Height() != height) b.SetSize(width, height);
+  return b;
+}
+
+bool ZoomShown::Shows(const ZoomView& view) const {
+  return shows_ == Shown::Magnified && view == view_ && screens_[1 - drawn_].SamePixels(screens_[drawn_]);
+}
+
+void ZoomShown::DrewMagnified(const ZoomView& view) {
+  shows_ = Shown::Magnified;
+  view_ = view;
+  drawn_ = 1 - drawn_;
+}
+
 void TFrmTinzora::TimerShowZoomTimer() {
   try {
     if (!platform::App().IsMinimized()) {
@@ -76,14 +92,18 @@ void TFrmTinzora::TimerShowZoomTimer() {
       if (!GetWindowRect(Handle(), &window)) platform::ThrowLastError("GetWindowRect");
 
       if (Contains(window, p)) {
-        // Magnifying the window itself would only show the magnifier again.
-        platform::Canvas& canvas = ImgZoom.GetCanvas();
-        canvas.CanvasFont.Color = 255;
-        canvas.CanvasFont.Height = NoticeFontHeight;
-        canvas.TextOut(6, 15, "小提示：只有当鼠标移动");
-        canvas.TextOut(6, 45, std::string("到") + AppTitle + "窗体以外");
-        canvas.TextOut(6, 75, "此放大镜才有效。");
-        ImgZoom.Invalidate();
+        // Magnifying the window itself would only show the magnifier again. Drawn over itself,
+        // the notice changes no pixel.
+        if (!FZoomShown.ShowsNotice()) {
+          FZoomShown.Forget();
+          platform::Canvas& canvas = ImgZoom.GetCanvas(); // the picture is repainted after the tick's drawing
+          canvas.CanvasFont.Color = 255;
+          canvas.CanvasFont.Height = NoticeFontHeight;
+          canvas.TextOut(6, 15, "小提示：只有当鼠标移动");
+          canvas.TextOut(6, 45, std::string("到") + AppTitle + "窗体以外");
+          canvas.TextOut(6, 75, "此放大镜才有效。");
+          FZoomShown.DrewNotice();
+        }
         platform::App().ProcessMessages();
       } else {
         if (!ImgZoom.Visible()) ImgZoom.Show();
@@ -91,17 +111,27 @@ void TFrmTinzora::TimerShowZoomTimer() {
         const int w = ImgZoom.Width(), h = ImgZoom.Height();
         const ZoomGeometry g = ComputeZoomGeometry(p, Slider.Position(), w, h, platform::ScreenWidth(),
                                                    platform::ScreenHeight());
-        platform::Canvas& canvas = ImgZoom.GetCanvas();
+        const platform::Rect whole{0, 0, g.Source.Width(), g.Source.Height()};
+        // The screen under the source is read on every tick: it may change under a resting pointer.
+        platform::Bitmap& seen = FZoomShown.Fresh(whole.Width(), whole.Height());
         {
           ScreenDC screenDc;
           platform::Canvas screen(screenDc.Get()); // let go of before the DC is released
-          canvas.CopyRect({0, 0, w, h}, screen, g.Source);
+          seen.GetCanvas().CopyRect(whole, screen, g.Source);
         }
-        canvas.MoveTo(g.HorzFrom.X, g.HorzFrom.Y);
-        canvas.LineTo(g.HorzTo.X, g.HorzTo.Y);
-        canvas.MoveTo(g.VertFrom.X, g.VertFrom.Y);
-        canvas.LineTo(g.VertTo.X, g.VertTo.Y);
-        ImgZoom.Invalidate();
+        const ZoomView view{
+            p, {window.left, window.top, window.right, window.bottom}, Slider.Position(), g.Source};
+        if (!FZoomShown.Shows(view)) {
+          FZoomShown.Forget();
+          platform::Canvas& canvas = ImgZoom.GetCanvas();
+          // Stretched as from the screen itself: the same pixels, repeated, not smoothed.
+          canvas.CopyRect({0, 0, w, h}, seen.GetCanvas(), whole);
+          canvas.MoveTo(g.HorzFrom.X, g.HorzFrom.Y);
+          canvas.LineTo(g.HorzTo.X, g.HorzTo.Y);
+          canvas.MoveTo(g.VertFrom.X, g.VertFrom.Y);
+          canvas.LineTo(g.VertTo.X, g.VertTo.Y);
+          FZoomShown.DrewMagnified(view);
+        }
         platform::App().ProcessMessages();
       }
     }

@@ -250,6 +250,20 @@ TColor Bitmap::Pixel(int x, int y) const {
   return static_cast<TColor>(RGB(p[2], p[1], p[0]));
 }
 
+bool Bitmap::SamePixels(const Bitmap& other) const {
+  if (Empty() || other.Empty() || width_ != other.width_ || height_ != other.height_) return false;
+  GdiFlush();
+  // Row by row: the padding at the end of each row is no pixel.
+  const std::size_t stride = Stride(width_), row = static_cast<std::size_t>(width_) * 3;
+  const auto* a = static_cast<const std::uint8_t*>(bits_);
+  const auto* b = static_cast<const std::uint8_t*>(other.bits_);
+  for (int y = 0; y < height_; ++y)
+    if (std::memcmp(a + stride * static_cast<std::size_t>(y), b + stride * static_cast<std::size_t>(y),
+                    row) != 0)
+      return false;
+  return true;
+}
+
 std::string Bitmap::ToPackedDib() const {
   if (Empty()) return {};
   GdiFlush();

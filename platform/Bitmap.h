@@ -28,6 +28,7 @@ public:
 
   Canvas& GetCanvas();                              // draws on this bitmap; needs a picture (SetSize first)
   TColor Pixel(int x, int y) const;                 // for tests and glyph transparency
+  bool SamePixels(const Bitmap& other) const;       // same size and every pixel alike
   // Packed DIB (BITMAPINFOHEADER + pixels), as the clipboard's CF_DIB wants it.
   std::string ToPackedDib() const;
 

@@ -103,6 +103,91 @@ TEST_F(MagnifierTest, EachScreenPixelIsRepeatedNotSmoothed) {
   EXPECT_LE(red, 2);
 }
 
+// Every tick reads the screen under the source, so a resting pointer shows a change of the screen
+// at the next tick; a tick that would show the same leaves the picture as it is.
+TEST_F(MagnifierTest, AChangeOfTheScreenUnderARestingPointerShowsAtTheNextTick) {
+  auto& f = Make();
+  PointAtPatch();
+  f.TimerShowZoomTimer();
+  ASSERT_EQ(At(f, 10, 10), static_cast<platform::TColor>(PatchColour));
+  constexpr COLORREF other = RGB(0xC0, 0x40, 0x10);
+  ASSERT_TRUE(patch_->SetColour(other));
+  f.TimerShowZoomTimer();
+  EXPECT_EQ(At(f, 10, 10), static_cast<platform::TColor>(other));
+  EXPECT_EQ(At(f, 118, 40), 0); // with its cross-hair
+}
+
+TEST_F(MagnifierTest, ATickThatWouldShowTheSameLeavesThePictureAlone) {
+  auto& f = Make();
+  PointAtPatch();
+  f.TimerShowZoomTimer();
+  // Something the tick would paint over, were it to draw.
+  platform::Canvas& c = f.ImgZoom.GetCanvas();
+  c.BrushColor = Marker;
+  c.FillRect({0, 0, 20, 20});
+  c.BrushColor = platform::clWhite;
+  f.TimerShowZoomTimer();
+  EXPECT_EQ(At(f, 10, 10), Marker);
+  // One pixel further is a new picture.
+  SetCursorPos(patch_->Centre().x + 1, patch_->Centre().y);
+  f.TimerShowZoomTimer();
+  EXPECT_EQ(At(f, 10, 10), static_cast<platform::TColor>(PatchColour));
+  EXPECT_EQ(f.LblHnit.Caption(), PositionText(patch_->Centre().x + 1, patch_->Centre().y));
+  // The notice, drawn over itself, would change nothing either.
+  const RECT r = WindowRect(f);
+  SetCursorPos(r.left + 100, r.top + 100);
+  f.TimerShowZoomTimer();
+  ASSERT_NE(At(f, 10, 20), static_cast<platform::TColor>(PatchColour));
+  c.BrushColor = Marker;
+  c.FillRect({0, 0, 20, 30});
+  c.BrushColor = platform::clWhite;
+  f.TimerShowZoomTimer();
+  EXPECT_EQ(At(f, 10, 20), Marker);
+  EXPECT_EQ(f.LblHnit.Caption(), PositionText(r.left + 100, r.top + 100));
+}
+
+TEST_F(MagnifierTest, AZoomChangeShowsAtTheNextTick) {
+  auto& f = Make();
+  PointAtPatch();
+  f.TimerShowZoomTimer();
+  ASSERT_EQ(At(f, 60, 54), 0); // level 1: the horizontal line from (60, 54)
+  f.BtnZoomIn.Click();
+  f.TimerShowZoomTimer();
+  EXPECT_EQ(At(f, 60, 54), static_cast<platform::TColor>(PatchColour));
+  EXPECT_EQ(At(f, 58, 52), 0); // level 2: from (58, 52)
+}
+
+// The pointer coming into the window's rectangle, by its own move or the window's, shows the
+// notice at once; going out of it, the magnified screen.
+TEST_F(MagnifierTest, ThePointerEnteringOrLeavingTheWindowShowsAtTheNextTick) {
+  auto& f = Make();
+  PointAtPatch();
+  const auto patch = static_cast<platform::TColor>(PatchColour);
+  auto noticeShown = [&] { // the first line's white background
+    int white = 0;
+    for (int x = 7; x < 60; ++x)
+      white += At(f, x, 20) == platform::clWhite ? 1 : 0;
+    return white > 20;
+  };
+  f.TimerShowZoomTimer();
+  ASSERT_EQ(At(f, 10, 20), patch);
+  const RECT r = WindowRect(f);
+  SetCursorPos(r.left + 100, r.top + 100);
+  f.TimerShowZoomTimer();
+  EXPECT_TRUE(noticeShown());
+  SetCursorPos(patch_->Centre().x, patch_->Centre().y);
+  f.TimerShowZoomTimer();
+  EXPECT_EQ(At(f, 10, 20), patch);
+  // The window moved under the resting pointer, and away again.
+  const int left = f.Left(), top = f.Top();
+  f.SetBounds(patch_->Centre().x - 50, patch_->Centre().y - 50, f.Width(), f.Height());
+  f.TimerShowZoomTimer();
+  EXPECT_TRUE(noticeShown());
+  f.SetBounds(left, top, f.Width(), f.Height());
+  f.TimerShowZoomTimer();
+  EXPECT_EQ(At(f, 10, 20), patch);
+}
+
 struct EdgeCase {
   const char* Name;
   int Corner; // 0 left top, 1 right-1 bottom-1, 2 right top, 3 left bottom, 4 left-1 top
