@@ -4,6 +4,7 @@
 #include "platform/LastError.h"
 #include "platform/Layout.h"
 #include "platform/Menu.h"
+#include "platform/Screen.h"
 #include "platform/Timer.h"
 
 namespace platform {
@@ -248,6 +249,9 @@ bool Form::HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
     return true;
   case WM_WINDOWPOSCHANGED:
     UpdateBounds();
+    break;
+  case WM_DISPLAYCHANGE:
+    DisplayChanged();
     break;
   default:
     break;

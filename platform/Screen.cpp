@@ -4,7 +4,9 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <shellapi.h>
+#include <utility>
 
 namespace platform {
 
@@ -26,13 +28,32 @@ private:
   HDC dc_;
 };
 
+std::function<Point()> displaySizeSource;
+std::optional<Point> displaySize; // width and height, while known
+
+Point DisplaySize() {
+  if (!displaySize)
+    displaySize = displaySizeSource ? displaySizeSource()
+                                    : Point{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+  return *displaySize;
+}
+
 } // namespace
 
 int ScreenWidth() {
-  return GetSystemMetrics(SM_CXSCREEN);
+  return DisplaySize().X;
 }
 int ScreenHeight() {
-  return GetSystemMetrics(SM_CYSCREEN);
+  return DisplaySize().Y;
+}
+
+void DisplayChanged() {
+  displaySize.reset();
+}
+
+void SetDisplaySizeSourceForTests(std::function<Point()> widthAndHeight) {
+  displaySizeSource = std::move(widthAndHeight);
+  displaySize.reset();
 }
 
 Point CursorPos() {
