@@ -4,6 +4,7 @@
 #include "platform/LastError.h"
 #include "platform/Screen.h"
 #include <cmath>
+#include <optional>
 
 namespace picker {
 
@@ -84,58 +85,63 @@ void ZoomShown::DrewMagnified(const ZoomView& view) {
   drawn_ = 1 - drawn_;
 }
 
+bool TFrmTinzora::ShowZoomNotice() {
+  // Drawn over itself, the notice changes no pixel.
+  if (FZoomShown.ShowsNotice()) return false;
+  FZoomShown.Forget();
+  platform::Canvas& canvas = ImgZoom.GetCanvas(); // the picture is repainted after the drawing
+  canvas.CanvasFont.Color = 255;
+  canvas.CanvasFont.Height = NoticeFontHeight;
+  canvas.TextOut(6, 15, "小提示：只有当鼠标移动");
+  canvas.TextOut(6, 45, std::string("到") + AppTitle + "窗体以外");
+  canvas.TextOut(6, 75, "此放大镜才有效。");
+  FZoomShown.DrewNotice();
+  return true;
+}
+
+bool TFrmTinzora::ShowMagnified(platform::Point p, const RECT& window) {
+  if (!ImgZoom.Visible()) ImgZoom.Show();
+  PnlZoom.Show();
+  const int w = ImgZoom.Width(), h = ImgZoom.Height();
+  const ZoomGeometry g =
+      ComputeZoomGeometry(p, Slider.Position(), w, h, platform::ScreenWidth(), platform::ScreenHeight());
+  const platform::Rect whole{0, 0, g.Source.Width(), g.Source.Height()};
+  // The screen under the source is read on every tick: it may change under a resting pointer.
+  platform::Bitmap& seen = FZoomShown.Fresh(whole.Width(), whole.Height());
+  {
+    ScreenDC screenDc;
+    platform::Canvas screen(screenDc.Get()); // let go of before the DC is released
+    seen.GetCanvas().CopyRect(whole, screen, g.Source);
+  }
+  const ZoomView view{p, {window.left, window.top, window.right, window.bottom}, Slider.Position(), g.Source};
+  if (FZoomShown.Shows(view)) return false;
+  FZoomShown.Forget();
+  platform::Canvas& canvas = ImgZoom.GetCanvas();
+  // Stretched as from the screen itself: the same pixels, repeated, not smoothed.
+  canvas.CopyRect({0, 0, w, h}, seen.GetCanvas(), whole);
+  canvas.MoveTo(g.HorzFrom.X, g.HorzFrom.Y);
+  canvas.LineTo(g.HorzTo.X, g.HorzTo.Y);
+  canvas.MoveTo(g.VertFrom.X, g.VertFrom.Y);
+  canvas.LineTo(g.VertTo.X, g.VertTo.Y);
+  FZoomShown.DrewMagnified(view);
+  return true;
+}
+
 void TFrmTinzora::TimerShowZoomTimer() {
   try {
+    std::optional<platform::Point> first; // the first reading, while a second would tell the same
     if (!platform::App().IsMinimized()) {
       const platform::Point p = platform::CursorPos();
       RECT window{};
       if (!GetWindowRect(Handle(), &window)) platform::ThrowLastError("GetWindowRect");
-
-      if (Contains(window, p)) {
-        // Magnifying the window itself would only show the magnifier again. Drawn over itself,
-        // the notice changes no pixel.
-        if (!FZoomShown.ShowsNotice()) {
-          FZoomShown.Forget();
-          platform::Canvas& canvas = ImgZoom.GetCanvas(); // the picture is repainted after the tick's drawing
-          canvas.CanvasFont.Color = 255;
-          canvas.CanvasFont.Height = NoticeFontHeight;
-          canvas.TextOut(6, 15, "小提示：只有当鼠标移动");
-          canvas.TextOut(6, 45, std::string("到") + AppTitle + "窗体以外");
-          canvas.TextOut(6, 75, "此放大镜才有效。");
-          FZoomShown.DrewNotice();
-        }
-        platform::App().ProcessMessages();
-      } else {
-        if (!ImgZoom.Visible()) ImgZoom.Show();
-        PnlZoom.Show();
-        const int w = ImgZoom.Width(), h = ImgZoom.Height();
-        const ZoomGeometry g = ComputeZoomGeometry(p, Slider.Position(), w, h, platform::ScreenWidth(),
-                                                   platform::ScreenHeight());
-        const platform::Rect whole{0, 0, g.Source.Width(), g.Source.Height()};
-        // The screen under the source is read on every tick: it may change under a resting pointer.
-        platform::Bitmap& seen = FZoomShown.Fresh(whole.Width(), whole.Height());
-        {
-          ScreenDC screenDc;
-          platform::Canvas screen(screenDc.Get()); // let go of before the DC is released
-          seen.GetCanvas().CopyRect(whole, screen, g.Source);
-        }
-        const ZoomView view{
-            p, {window.left, window.top, window.right, window.bottom}, Slider.Position(), g.Source};
-        if (!FZoomShown.Shows(view)) {
-          FZoomShown.Forget();
-          platform::Canvas& canvas = ImgZoom.GetCanvas();
-          // Stretched as from the screen itself: the same pixels, repeated, not smoothed.
-          canvas.CopyRect({0, 0, w, h}, seen.GetCanvas(), whole);
-          canvas.MoveTo(g.HorzFrom.X, g.HorzFrom.Y);
-          canvas.LineTo(g.HorzTo.X, g.HorzTo.Y);
-          canvas.MoveTo(g.VertFrom.X, g.VertFrom.Y);
-          canvas.LineTo(g.VertTo.X, g.VertTo.Y);
-          FZoomShown.DrewMagnified(view);
-        }
-        platform::App().ProcessMessages();
-      }
+      // Magnifying the window itself would only show the magnifier again.
+      const bool drew = Contains(window, p) ? ShowZoomNotice() : ShowMagnified(p, window);
+      const bool handled = platform::App().ProcessMessages();
+      if (!drew && !handled) first = p;
     }
-    const platform::Point q = platform::CursorPos();
+    // Read again, unless nothing was drawn and no message handled since the first reading: the
+    // second would follow it within a fraction of a millisecond.
+    const platform::Point q = first ? *first : platform::CursorPos();
     LblHnit.SetCaption("当前位置x=" + std::to_string(q.X) + ",y=" + std::to_string(q.Y));
   } catch (...) {
     try {

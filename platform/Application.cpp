@@ -47,17 +47,20 @@ void Application::Terminate() {
   PostQuitMessage(0);
 }
 
-void Application::ProcessMessages() {
+bool Application::ProcessMessages() {
   MSG m;
+  bool any = false;
   while (PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) {
+    any = true;
     if (m.message == WM_QUIT) {
       // Left for the loop that owns it.
       terminated_ = true;
       PostQuitMessage(static_cast<int>(m.wParam));
-      return;
+      return true;
     }
     DispatchOne(m);
   }
+  return any;
 }
 
 HWND Application::MainHandle() const {

@@ -33,7 +33,7 @@ public:
   void Run();                    // shows the main form, runs the loop, then destroys the forms
   void Terminate();              // posts the quit message
   bool Terminated() const { return terminated_; }
-  void ProcessMessages();        // dispatches everything pending, then returns
+  bool ProcessMessages();        // dispatches everything pending, then returns; false when nothing was
   Form* MainForm() const { return mainForm_; }
   HWND MainHandle() const;
   bool IsMinimized() const;      // the window that stands for the program in the taskbar

@@ -276,6 +276,58 @@ TEST_F(MagnifierTest, TheTickOverwritesAClipboardHint) {
   EXPECT_EQ(f.LblHnit.Caption(), PositionText(patch_->Centre().x, patch_->Centre().y));
 }
 
+// A window whose posted message moves the pointer: a handler that the tick's pump runs.
+class PointerMover {
+public:
+  explicit PointerMover(POINT to) : to_(to) {
+    static const ATOM cls = [] {
+      WNDCLASSW wc{};
+      wc.lpfnWndProc = &PointerMover::Proc;
+      wc.hInstance = GetModuleHandleW(nullptr);
+      wc.lpszClassName = L"ZevTestPointerMover";
+      return RegisterClassW(&wc);
+    }();
+    (void)cls;
+    hwnd_ = CreateWindowExW(0, L"ZevTestPointerMover", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                            GetModuleHandleW(nullptr), nullptr);
+    SetWindowLongPtrW(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  }
+  ~PointerMover() { DestroyWindow(hwnd_); }
+  PointerMover(const PointerMover&) = delete;
+  PointerMover& operator=(const PointerMover&) = delete;
+  void Post() { PostMessageW(hwnd_, WM_APP, 0, 0); }
+
+private:
+  static LRESULT CALLBACK Proc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
+    auto* self = reinterpret_cast<PointerMover*>(GetWindowLongPtrW(h, GWLP_USERDATA));
+    if (msg == WM_APP && self) {
+      SetCursorPos(self->to_.x, self->to_.y);
+      return 0;
+    }
+    return DefWindowProcW(h, msg, wp, lp);
+  }
+  POINT to_;
+  HWND hwnd_ = nullptr;
+};
+
+// The position line shows the pointer as read after the tick's pump, also on a tick that
+// changes nothing in the picture.
+TEST_F(MagnifierTest, ThePositionLineIsReadAfterThePump) {
+  auto& f = Make();
+  PointAtPatch();
+  f.TimerShowZoomTimer();
+  const POINT c = patch_->Centre();
+  PointerMover mover({c.x + 7, c.y + 3});
+  for (int i = 0; i < 3; ++i) // a first pump may also see the window system's own messages
+    platform::App().ProcessMessages();
+  ASSERT_EQ(f.LblHnit.Caption(), PositionText(c.x, c.y));
+  SetCursorPos(c.x, c.y);
+  f.TimerShowZoomTimer(); // nothing new to draw
+  mover.Post();
+  f.TimerShowZoomTimer();
+  EXPECT_EQ(f.LblHnit.Caption(), PositionText(c.x + 7, c.y + 3));
+}
+
 TEST_F(MagnifierTest, ZoomButtonsStepBetweenTheEnds) {
   auto& f = Make();
   ASSERT_EQ(f.Slider.Position(), 1);
