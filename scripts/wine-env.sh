@@ -1,9 +1,9 @@
 # Sourced by the scripts that run Windows programs under Wine: one project-local prefix,
-# code page 936 as on the users' machines, quiet logs.
+# code page 936 as on the users' machines (ZEV_WINE_LANG names another locale), quiet logs.
 _top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 export WINEPREFIX="${ZEV_WINEPREFIX:-$_top/.cache/wineprefix}"
 export WINEDEBUG=-all
-export LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8
+export LANG="${ZEV_WINE_LANG:-zh_CN.UTF-8}" LC_ALL="${ZEV_WINE_LANG:-zh_CN.UTF-8}"
 export WINEARCH=win64
 unset _top
 

@@ -1,11 +1,17 @@
 // The promotion tests run with the application initialised (COM for the browser control) and a
 // main window, whose handle the exit page hands to the shell.
+#include "TestCodePage.h"
 #include "platform/Application.h"
 #include "platform/Form.h"
 #include "platform/Layout.h"
 #include <exception>
 #include <gtest/gtest.h>
 #include <string>
+#include <string_view>
+
+namespace promo::testing {
+unsigned ExpectedCodePage = 936;
+} // namespace promo::testing
 
 namespace {
 
@@ -43,6 +49,12 @@ std::string Describe(std::exception_ptr e) {
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
+  for (int i = 1; i < argc; ++i) {
+    constexpr std::string_view flag = "--code-page=";
+    const std::string_view arg = argv[i];
+    if (arg.starts_with(flag))
+      promo::testing::ExpectedCodePage = std::stoul(std::string(arg.substr(flag.size())));
+  }
   auto& app = platform::App();
   app.Initialize();
   // The program drops what escapes a handler; here it must not pass unseen.
