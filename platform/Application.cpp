@@ -79,6 +79,11 @@ void Application::HandleException(std::exception_ptr e) {
 }
 
 void Application::DestroyForms() {
+  // No tick may run into a form while any form is taken down.
+  for (const auto& f : owned_)
+    f->StopTimers();
+  // The program's window is out of sight before its destroy handler saves and opens the exit page.
+  if (mainForm_) mainForm_->Hide();
   // Reverse order of creation: the main form, made first, goes last.
   while (!owned_.empty()) {
     std::unique_ptr<Form> f = std::move(owned_.back());

@@ -34,6 +34,7 @@ Form::Form(Form* owner, const LayoutSpec& layout) : WinControl(std::string()), o
 }
 
 Form::~Form() {
+  StopTimers();
   // The controls are all still there while the destroy handler runs.
   App().Guard([this] {
     if (OnDestroy) OnDestroy();
@@ -232,6 +233,11 @@ PopupMenu& Form::FindMenu(const std::string& name) const {
 Timer& Form::MakeTimer(const std::string& name, unsigned interval, bool enabled) {
   timers_.push_back(std::make_unique<Timer>(name, interval, enabled));
   return *timers_.back();
+}
+
+void Form::StopTimers() {
+  for (const auto& t : timers_)
+    t->Retire();
 }
 
 PopupMenu& Form::MakeMenu(const std::string& name) {

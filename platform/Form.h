@@ -62,6 +62,9 @@ public:
     return r;
   }
   Timer& MakeTimer(const std::string& name, unsigned interval, bool enabled);
+  // Stops every timer of the form for good: the first step of its end, so that no tick runs into
+  // a form whose parts are being destroyed (the destroy handler and a closing control may pump).
+  void StopTimers();
   PopupMenu& MakeMenu(const std::string& name);
 
   bool HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) override;

@@ -8,6 +8,8 @@ E2E_TOP=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 E2E_EXE="$E2E_TOP/build/windows/bin/zevpicker.exe"
 E2E_DIR=$(mktemp -d /tmp/zev-e2e.XXXXXX)
 export ZEV_URL_LOG="$E2E_DIR/urls.log"
+# The stub launcher records whether the main window (its X id in this file) was on the screen.
+export ZEV_WATCH_FILE="$E2E_DIR/main-window" ZEV_WATCH_LOG="$E2E_DIR/window-at-open.log"
 export PATH="$E2E_TOP/tests/e2e/bin:$PATH"
 : >"$ZEV_URL_LOG"
 cp "$E2E_EXE" "$E2E_DIR/"
@@ -38,6 +40,7 @@ start_program() {
   (cd "$E2E_DIR" && exec wine "$E2E_DIR/zevpicker.exe") >/dev/null 2>&1 &
   E2E_PID=$!
   E2E_WID=$(wait_window "$E2E_CAPTION" 150) || fail "main window did not appear"
+  echo "$E2E_WID" >"$ZEV_WATCH_FILE"
   xsetroot -solid '#404040'
   xdotool mousemove --sync 900 700
 }
@@ -55,6 +58,19 @@ wait_exit() {
 screen_pixel() {
   import -window root -crop "1x1+$1+$2" -depth 8 txt:- | grep -oE '#[0-9A-Fa-f]{6}' | head -n1 | tr -d '#' |
     tr a-f A-F
+}
+
+# The main window was out of sight each time the program asked the shell to open an address. It
+# is hidden before the exit page opens and destroyed 200 ms later, so a launcher that comes late
+# finds it gone; a window still on the screen takes Wine (with no window manager) about two
+# seconds to take down, so the launcher finds it there.
+expect_hidden_at_open() {
+  local states
+  states=$(tr '\n' ' ' <"$ZEV_WATCH_LOG" 2>/dev/null || true)
+  [ -n "$states" ] || fail "$1: no address was opened"
+  for s in $states; do
+    [ "$s" = IsUnMapped ] || [ "$s" = gone ] || fail "$1: the main window was $s when the address was opened"
+  done
 }
 
 clipboard_text() { xclip -o -selection clipboard 2>/dev/null || true; }

@@ -37,4 +37,5 @@ wait_exit 100
 for _ in $(seq 1 100); do [ -s "$ZEV_URL_LOG" ] && break; sleep 0.1; done
 sleep 0.5
 expect_eq "$(cat "$ZEV_URL_LOG")" "$HOST/" "pages opened at the end"
+expect_hidden_at_open "exit button"
 echo "promo: ok"

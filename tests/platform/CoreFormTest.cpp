@@ -228,6 +228,57 @@ TEST_F(CoreForm, TheApplicationDestroysItsFormsMainFormLast) {
   EXPECT_EQ(App().MainForm(), nullptr);
 }
 
+TEST_F(CoreForm, NoTimerRunsOnceTheEndOfItsFormBegins) {
+  Timer& t = companion->MakeTimer("T", 1, true);
+  bool runningAtDestroy = true, restarted = true;
+  companion->OnDestroy = [&] {
+    runningAtDestroy = t.Running();
+    t.SetEnabled(true); // as a handler run by a pump during the end might
+    restarted = t.Running();
+  };
+  companion.reset();
+  EXPECT_FALSE(runningAtDestroy);
+  EXPECT_FALSE(restarted);
+}
+
+// A form class with parts of its own, which go before the platform's part of the form.
+class FormWithParts : public TestForm {
+public:
+  using TestForm::TestForm;
+  ~FormWithParts() override {
+    if (OnPartsDestroyed) OnPartsDestroyed();
+  }
+  std::function<void()> OnPartsDestroyed;
+};
+
+TEST_F(CoreForm, TheApplicationStopsTheTimersOfEveryFormBeforeItTakesAnyDown) {
+  auto second = std::make_unique<FormWithParts>(main, CompanionLayout());
+  Timer& own = second->MakeTimer("Own", 1000, true);
+  Timer& mains = main->MakeTimer("Main", 1000, true);
+  bool ownRunning = true, mainRunning = true;
+  second->OnPartsDestroyed = [&] {
+    ownRunning = own.Running();
+    mainRunning = mains.Running();
+  };
+  App().AdoptForm(std::move(second));
+  App().DestroyForms();
+  EXPECT_FALSE(ownRunning);
+  EXPECT_FALSE(mainRunning);
+}
+
+TEST_F(CoreForm, TheMainFormIsHiddenBeforeItsDestroyHandlerRuns) {
+  main->Show();
+  ASSERT_TRUE(IsWindowVisible(main->Handle()));
+  bool visible = true, shown = true;
+  main->OnDestroy = [&] {
+    visible = IsWindowVisible(main->Handle()) != FALSE;
+    shown = main->Visible();
+  };
+  App().DestroyForms();
+  EXPECT_FALSE(visible);
+  EXPECT_FALSE(shown);
+}
+
 TEST_F(CoreForm, FindingWhatIsNotThereFails) {
   EXPECT_EQ(companion->FindControl("Nothing"), nullptr);
   EXPECT_THROW(companion->Find<Label>("BtnClose"), std::logic_error); // there, but of another kind

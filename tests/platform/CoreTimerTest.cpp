@@ -88,4 +88,14 @@ TEST(CoreTimer, NoTicksOnceDisabled) {
   EXPECT_EQ(ticks, before);
 }
 
+TEST(CoreTimer, ARetiredTimerNeverCountsAgain) {
+  Timer t("t", 1, true);
+  t.Retire();
+  EXPECT_FALSE(t.Running());
+  t.SetEnabled(true);
+  t.SetInterval(5);
+  EXPECT_FALSE(t.Running());
+  EXPECT_EQ(t.Starts(), 1u);
+}
+
 } // namespace
