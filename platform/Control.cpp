@@ -58,6 +58,46 @@ HWND ReflectedChild(HWND self, UINT msg, WPARAM, LPARAM lp) {
   }
 }
 
+// BeginPaint and EndPaint around a window's painting, however the painting ends.
+class PaintScope {
+public:
+  explicit PaintScope(HWND window) : window_(window), dc_(BeginPaint(window, &ps_)) {}
+  ~PaintScope() { EndPaint(window_, &ps_); }
+  PaintScope(const PaintScope&) = delete;
+  PaintScope& operator=(const PaintScope&) = delete;
+  HDC Dc() const { return dc_; }
+  const RECT& Dirty() const { return ps_.rcPaint; }
+
+private:
+  HWND window_;
+  PAINTSTRUCT ps_{};
+  HDC dc_;
+};
+
+// An off-screen picture to paint on before the window shows it: a memory DC with a bitmap of the
+// given size selected, both freed however the painting ends; not ready when either cannot be made.
+class OffscreenPicture {
+public:
+  OffscreenPicture(HDC like, int width, int height)
+      : dc_(CreateCompatibleDC(like)), bmp_(dc_ ? CreateCompatibleBitmap(like, width, height) : nullptr) {
+    if (bmp_) old_ = SelectObject(dc_, bmp_);
+  }
+  ~OffscreenPicture() {
+    if (old_ && old_ != HGDI_ERROR) SelectObject(dc_, old_);
+    if (bmp_) DeleteObject(bmp_);
+    if (dc_) DeleteDC(dc_);
+  }
+  OffscreenPicture(const OffscreenPicture&) = delete;
+  OffscreenPicture& operator=(const OffscreenPicture&) = delete;
+  bool Ready() const { return old_ && old_ != HGDI_ERROR; }
+  HDC Dc() const { return dc_; }
+
+private:
+  HDC dc_;
+  HBITMAP bmp_;
+  HGDIOBJ old_ = nullptr;
+};
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -595,28 +635,21 @@ bool WinControl::HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) 
     result = 1;
     return true;
   case WM_PAINT: {
-    PAINTSTRUCT ps;
-    HDC dc = BeginPaint(hwnd_, &ps);
-    const RECT d = ps.rcPaint;
+    const PaintScope paint(hwnd_);
+    const RECT d = paint.Dirty();
     const int w = d.right - d.left, h = d.bottom - d.top;
     if (w > 0 && h > 0) {
       // Off-screen first, so overlapping pictures never flicker.
-      HDC mem = CreateCompatibleDC(dc);
-      HBITMAP bmp = CreateCompatibleBitmap(dc, w, h);
-      if (mem && bmp) {
-        HGDIOBJ old = SelectObject(mem, bmp);
-        SetViewportOrgEx(mem, -d.left, -d.top, nullptr);
-        PaintContents(mem, d);
-        SetViewportOrgEx(mem, 0, 0, nullptr);
-        BitBlt(dc, d.left, d.top, w, h, mem, 0, 0, SRCCOPY);
-        SelectObject(mem, old);
+      const OffscreenPicture picture(paint.Dc(), w, h);
+      if (picture.Ready()) {
+        SetViewportOrgEx(picture.Dc(), -d.left, -d.top, nullptr);
+        PaintContents(picture.Dc(), d);
+        SetViewportOrgEx(picture.Dc(), 0, 0, nullptr);
+        BitBlt(paint.Dc(), d.left, d.top, w, h, picture.Dc(), 0, 0, SRCCOPY);
       } else {
-        PaintContents(dc, d);
+        PaintContents(paint.Dc(), d);
       }
-      if (bmp) DeleteObject(bmp);
-      if (mem) DeleteDC(mem);
     }
-    EndPaint(hwnd_, &ps);
     result = 0;
     return true;
   }

@@ -1,32 +1,13 @@
 #include "platform/Screen.h"
 #include "platform/Encoding.h"
 #include "platform/LastError.h"
+#include "platform/WindowDc.h"
 
 #include <windows.h>
 
 #include <shellapi.h>
 
 namespace platform {
-
-namespace {
-
-// The desktop window's DC, released as soon as the reader is done with it.
-class DesktopDc {
-public:
-  DesktopDc() : wnd_(GetDesktopWindow()), dc_(GetWindowDC(wnd_)) {
-    if (!dc_) ThrowLastError("GetWindowDC");
-  }
-  ~DesktopDc() { ReleaseDC(wnd_, dc_); }
-  DesktopDc(const DesktopDc&) = delete;
-  DesktopDc& operator=(const DesktopDc&) = delete;
-  HDC Get() const { return dc_; }
-
-private:
-  HWND wnd_;
-  HDC dc_;
-};
-
-} // namespace
 
 int ScreenWidth() {
   return GetSystemMetrics(SM_CXSCREEN);
@@ -42,7 +23,7 @@ Point CursorPos() {
 }
 
 TColor ReadScreenPixel(int x, int y) {
-  DesktopDc dc;
+  const WindowDc dc(GetDesktopWindow(), WindowDc::Area::Whole);
   return static_cast<TColor>(GetPixel(dc.Get(), x, y));
 }
 
