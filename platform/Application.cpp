@@ -2,7 +2,7 @@
 #include "platform/Form.h"
 
 #include <commctrl.h>
-#include <objbase.h>
+#include <ole2.h>
 #include <stdexcept>
 
 namespace platform {
@@ -14,9 +14,11 @@ Application& Application::Instance() {
 
 void Application::Initialize() {
   if (initialized_) return;
-  // The embedded browser controls need a single-threaded apartment on the GUI thread.
-  const HRESULT hr = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-  if (FAILED(hr) && hr != RPC_E_CHANGED_MODE) throw std::runtime_error("CoInitializeEx failed");
+  // The embedded browser controls need OLE on the GUI thread: a single-threaded apartment, and
+  // OLE's clipboard and drag and drop for a control that is active in place.
+  const HRESULT hr = OleInitialize(nullptr);
+  if (FAILED(hr) && hr != RPC_E_CHANGED_MODE) throw std::runtime_error("OleInitialize failed");
+  oleInitialized_ = SUCCEEDED(hr);
   INITCOMMONCONTROLSEX icc{sizeof icc, ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES | ICC_BAR_CLASSES};
   if (!InitCommonControlsEx(&icc)) throw std::runtime_error("InitCommonControlsEx failed");
   initialized_ = true;
@@ -40,6 +42,10 @@ void Application::Run() {
   }
   terminated_ = true;
   DestroyForms();
+  // The controls that needed OLE are gone with their forms.
+  if (oleInitialized_) OleUninitialize();
+  oleInitialized_ = false;
+  initialized_ = false;
 }
 
 void Application::Terminate() {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <ole2.h>
 #include <string>
 #include <vector>
 
@@ -327,6 +328,31 @@ TEST(CoreApplication, RunShowsTheMainFormAndDestroysTheFormsAtTheEnd) {
   EXPECT_TRUE(shown);
   EXPECT_TRUE(destroyed);
   EXPECT_EQ(App().MainForm(), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST(CoreApplication, OleIsReadyOnTheGuiThread) {
+  // Initialised already, OLE answers S_FALSE; this call is balanced at once.
+  const HRESULT again = OleInitialize(nullptr);
+  OleUninitialize();
+  EXPECT_EQ(again, S_FALSE);
+}
+
+TEST(CoreApplication, RunEndsOleOnTheGuiThread) {
+  struct Runner : MainForm {
+    explicit Runner(Form* o) : MainForm(o) {}
+  };
+  Runner* f = nullptr;
+  App().CreateForm(f);
+  f->OnShow = [] { App().Terminate(); };
+  App().Run();
+  const HRESULT fresh = OleInitialize(nullptr);
+  OleUninitialize();
+  App().Initialize(); // ready again for whatever runs next
+  EXPECT_EQ(fresh, S_OK);
 }
 
 } // namespace
