@@ -1,5 +1,6 @@
 #include "platform/Application.h"
 #include "platform/Form.h"
+#include "platform/WebBrowser.h"
 
 #include <commctrl.h>
 #include <ole2.h>
@@ -103,6 +104,7 @@ void Application::DestroyForms() {
 }
 
 bool Application::DispatchOne(const MSG& m) {
+  if (m.message >= WM_KEYFIRST && m.message <= WM_KEYLAST && WebBrowser::OfferKey(m)) return true;
   TranslateMessage(&m);
   DispatchMessageW(&m);
   return true;

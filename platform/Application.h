@@ -52,7 +52,7 @@ public:
   }
 
   void DestroyForms();            // main form last... in reverse order of creation
-  bool DispatchOne(const MSG& m); // dialog/tooltip handling, then Translate/Dispatch
+  bool DispatchOne(const MSG& m); // keys to a browser control first, then Translate/Dispatch
 
 private:
   Application() = default;
