@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <map>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -332,6 +333,11 @@ struct ContextMenuCase {
   LPARAM Where;
   bool FromKeyboard; // else at the screen point (300, 200)
 };
+
+// Names the case in test output (instead of its bytes).
+void PrintTo(const ContextMenuCase& c, std::ostream* os) {
+  *os << c.Name;
+}
 
 class CoreListBoxContextMenu : public CoreListBox, public testing::WithParamInterface<ContextMenuCase> {};
 
