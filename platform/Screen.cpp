@@ -1,4 +1,5 @@
 #include "platform/Screen.h"
+#include "platform/Canvas.h"
 #include "platform/Encoding.h"
 #include "platform/LastError.h"
 #include "platform/WindowDc.h"
@@ -6,8 +7,16 @@
 #include <windows.h>
 
 #include <shellapi.h>
+#include <utility>
 
 namespace platform {
+
+namespace {
+
+std::function<bool(Point&)> cursorPosSource;
+std::function<bool()> screenCopyCheck;
+
+} // namespace
 
 int ScreenWidth() {
   return GetSystemMetrics(SM_CXSCREEN);
@@ -16,15 +25,32 @@ int ScreenHeight() {
   return GetSystemMetrics(SM_CYSCREEN);
 }
 
+std::optional<Point> TryCursorPos() {
+  Point p;
+  if (cursorPosSource) {
+    if (!cursorPosSource(p)) return std::nullopt;
+    return p;
+  }
+  POINT pt{};
+  if (!GetCursorPos(&pt)) return std::nullopt;
+  return Point{pt.x, pt.y};
+}
+
 Point CursorPos() {
-  POINT p{};
-  if (!GetCursorPos(&p)) ThrowLastError("GetCursorPos");
-  return Point{p.x, p.y};
+  if (const std::optional<Point> p = TryCursorPos()) return *p;
+  ThrowLastError("GetCursorPos");
 }
 
 TColor ReadScreenPixel(int x, int y) {
   const WindowDc dc(GetDesktopWindow(), WindowDc::Area::Whole);
   return static_cast<TColor>(GetPixel(dc.Get(), x, y));
+}
+
+bool CopyFromScreen(Canvas& canvas, const Rect& dest, const Rect& source) {
+  const WindowDc dc(GetDesktopWindow());
+  Canvas screen(dc.Get()); // let go of before the DC is released
+  if (screenCopyCheck && !screenCopyCheck()) return false;
+  return canvas.TryCopyRect(dest, screen, source);
 }
 
 char LocaleDecimalSeparator() {
@@ -41,6 +67,14 @@ TColor SysColor(int index) {
 void ShellOpen(void* parentHwnd, const std::string& addressUtf8) {
   const std::string address = Utf8ToAnsi(addressUtf8);
   ShellExecuteA(static_cast<HWND>(parentHwnd), "open", address.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+}
+
+void SetCursorPosSourceForTests(std::function<bool(Point&)> source) {
+  cursorPosSource = std::move(source);
+}
+
+void SetScreenCopyCheckForTests(std::function<bool()> allowed) {
+  screenCopyCheck = std::move(allowed);
 }
 
 } // namespace platform
