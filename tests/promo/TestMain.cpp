@@ -1,4 +1,4 @@
-// The promotion tests run with the application initialised (COM for the browser control) and a
+// The promotion tests run with the application initialised (OLE for the browser control) and a
 // main window, whose handle the exit page hands to the shell.
 #include "TestCodePage.h"
 #include "platform/Application.h"
