@@ -5,23 +5,25 @@ SHELL := /bin/bash
 setup:
 	@scripts/setup.sh
 
+# The program for users: build/windows/bin/zevpicker.exe (release, stripped, the default host).
 build: setup
 	@cmake --preset windows >/dev/null && cmake --build --preset windows
-	@cmake --preset native >/dev/null && cmake --build --preset native
 
+# The tests build their own copy of the program (loopback host) in build/windows-tests.
 test: build
+	@cmake --preset windows-tests >/dev/null && cmake --build --preset windows-tests
+	@cmake --preset native >/dev/null && cmake --build --preset native
 	@scripts/run-tests
 
-run: setup
-	@cmake --preset windows >/dev/null && cmake --build --preset windows --target zevpicker
+run: build
 	@scripts/run-program
 
 fuzz: setup
 	@scripts/fuzz 300
 
-bench: build
-	@cmake --build --preset windows --target benchmarks
-	@scripts/with-wine wine build/windows/bin/benchmarks.exe
+bench: setup
+	@cmake --preset windows-tests >/dev/null && cmake --build --preset windows-tests --target benchmarks
+	@scripts/with-wine scripts/on-desktop wine build/windows-tests/bin/benchmarks.exe
 
 pictures:
 	@scripts/make-pictures.sh

@@ -26,15 +26,69 @@ if ! locale -a 2>/dev/null | grep -qi '^zh_CN.utf8$'; then
   locale-gen >/dev/null
 fi
 
-# Source packages come from the Debian archive this machine already uses.
+# Source packages come from the Debian archive this machine already uses: its first "deb" entry for
+# this release (deb822 .sources or one-line .list), copied as a "deb-src" entry.
+apt_etc=${ZEV_APT_ETC:-/etc/apt} # another folder only to try the parsing out
+codename=$(. /etc/os-release && echo "${VERSION_CODENAME:-bookworm}")
+archive_stanza() {
+  local f
+  for f in "$apt_etc"/sources.list.d/*.sources; do
+    [ -f "$f" ] || continue
+    awk -v rel="$codename" 'BEGIN { RS = ""; FS = "\n" }
+      {
+        types = uris = suites = comps = signed = ""; enabled = "yes"
+        for (i = 1; i <= NF; i++) {
+          line = $i
+          if (line ~ /^[ \t]*#/) continue
+          if (match(line, /^[A-Za-z-]+:/)) {
+            key = tolower(substr(line, 1, RLENGTH - 1)); val = substr(line, RLENGTH + 1)
+            gsub(/^[ \t]+|[ \t]+$/, "", val)
+            if (key == "types") types = val; else if (key == "uris") uris = val
+            else if (key == "suites") suites = val; else if (key == "components") comps = val
+            else if (key == "signed-by") signed = val; else if (key == "enabled") enabled = tolower(val)
+          }
+        }
+        if (enabled == "no" || (" " types " ") !~ / deb / || (" " suites " ") !~ (" " rel "[ -]")) next
+        if (suites ~ /-security/) next
+        printf "Types: deb-src\nURIs: %s\nSuites: %s\nComponents: %s\n", uris, suites, comps
+        if (signed != "") printf "Signed-By: %s\n", signed
+        exit
+      }' "$f" | grep . && return 0
+  done
+  for f in "$apt_etc"/sources.list "$apt_etc"/sources.list.d/*.list; do
+    [ -f "$f" ] || continue
+    awk -v rel="$codename" '$1 == "deb" {
+        i = 2; signed = ""
+        if ($2 ~ /^\[/) {
+          for (; i <= NF; i++) {
+            if ($i ~ /^\[?signed-by=/) { signed = $i; sub(/^\[?signed-by=/, "", signed); sub(/\]$/, "", signed) }
+            if ($i ~ /\]$/) { i++; break }
+          }
+        }
+        uri = $i; suite = $(i + 1); suites = rel " " rel "-updates"
+        if (suite != rel && suite != rel "-updates") next
+        comps = ""; for (j = i + 2; j <= NF && $j !~ /^#/; j++) comps = comps (comps == "" ? "" : " ") $j
+        printf "Types: deb-src\nURIs: %s\nSuites: %s\nComponents: %s\n", uri, suites, comps
+        if (signed != "") printf "Signed-By: %s\n", signed
+        exit
+      }' "$f" | grep . && return 0
+  done
+  return 1
+}
 need_src() {
   apt-get source --print-uris -qq "$1" >/dev/null 2>&1 && return
   src=/etc/apt/sources.list.d/zevpicker-deb-src.sources
   if [ ! -f "$src" ]; then
-    uri=$( (grep -rhoE 'https?://[^ ]*debian/?$' /etc/apt/sources.list /etc/apt/sources.list.d/ 2>/dev/null || true) |
-      grep -v security | head -n1 || true)
-    [ -n "$uri" ] || uri=http://deb.debian.org/debian
-    printf 'Types: deb-src\nURIs: %s\nSuites: bookworm bookworm-updates\nComponents: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n' "$uri" >"$src"
+    local stanza
+    stanza=$(archive_stanza) || {
+      echo "setup: no \"deb\" entry for Debian $codename in /etc/apt/sources.list or /etc/apt/sources.list.d/," >&2
+      echo "setup: so the source packages cannot be fetched. Add a \"deb-src\" entry for your Debian mirror," >&2
+      echo "setup: e.g. a file $src holding the lines" >&2
+      echo "setup:   Types: deb-src / URIs: <your Debian mirror> / Suites: $codename $codename-updates / Components: main" >&2
+      echo "setup: and run again." >&2
+      exit 1
+    }
+    printf '%s\n' "$stanza" >"$src"
   fi
   apt-get update -qq
 }

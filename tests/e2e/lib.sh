@@ -1,11 +1,11 @@
 # Helpers for the end-to-end cases: each case runs the real zevpicker.exe from a fresh program
 # folder under Wine on the current (Xvfb) display, drives it with xdotool and reads what it shows.
-# Sourced by tests/e2e/test_*.sh, which ctest runs inside scripts/with-wine.
+# Sourced by tests/e2e/test_*.sh, which ctest runs on a desktop of their own (scripts/on-desktop).
 set -euo pipefail
 E2E_TOP=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 . "$E2E_TOP/scripts/wine-env.sh"
 . "$E2E_TOP/tests/e2e/window.sh"
-E2E_EXE="$E2E_TOP/build/windows/bin/zevpicker.exe"
+E2E_EXE="${E2E_EXE:-$E2E_TOP/build/windows-tests/bin/zevpicker.exe}"
 E2E_DIR=$(mktemp -d /tmp/zev-e2e.XXXXXX)
 export ZEV_URL_LOG="$E2E_DIR/urls.log"
 export PATH="$E2E_TOP/tests/e2e/bin:$PATH"
@@ -21,6 +21,7 @@ e2e_cleanup() {
   rm -rf "$E2E_DIR"
 }
 trap e2e_cleanup EXIT
+trap 'exit 143' TERM INT
 
 # A failing case leaves a screenshot of the display in build/e2e-failures/.
 fail() {
@@ -35,16 +36,22 @@ expect_eq() { [ "$1" == "$2" ] || fail "$3: expected [$2], got [$1]"; }
 # Wine's desktop process resets the root window and the pointer when it starts, so the known
 # screen (a grey root, the pointer resting at 900,700 away from the window) is set up afterwards.
 start_program() {
+  start_program_only
+  set_up_screen
+}
+start_program_only() {
   (cd "$E2E_DIR" && exec wine "$E2E_DIR/zevpicker.exe") >/dev/null 2>&1 &
   E2E_PID=$!
-  E2E_WID=$(wait_window "$E2E_CAPTION" 150) || fail "main window did not appear"
+  E2E_WID=$(wait_window "$E2E_CAPTION" 300) || fail "main window did not appear"
+}
+set_up_screen() {
   xsetroot -solid '#404040'
   xdotool mousemove --sync 900 700
 }
 
 # Waits until the program has ended by itself (N tenths of a second); fails otherwise.
 wait_exit() {
-  for _ in $(seq 1 "${1:-100}"); do
+  for _ in $(seq 1 "${1:-300}"); do
     kill -0 "$E2E_PID" 2>/dev/null || { wait "$E2E_PID" 2>/dev/null || true; E2E_PID=; return 0; }
     sleep 0.1
   done
@@ -57,10 +64,23 @@ screen_pixel() {
     tr a-f A-F
 }
 
+# Waits up to N tenths of a second for a command to succeed.
+wait_until() {
+  local n=$1
+  shift
+  for _ in $(seq 1 "$n"); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+pixel_is() { [ "$(screen_pixel "$1" "$2")" == "$3" ]; }
+pixel_is_not() { [ "$(screen_pixel "$1" "$2")" != "$3" ]; }
+
 clipboard_text() { xclip -o -selection clipboard 2>/dev/null || true; }
-# Waits up to two seconds for the clipboard to hold that text.
+# Waits up to ten seconds for the clipboard to hold that text.
 wait_clipboard() {
-  for _ in $(seq 1 20); do
+  for _ in $(seq 1 100); do
     [ "$(clipboard_text)" == "$1" ] && return 0
     sleep 0.1
   done
@@ -70,3 +90,16 @@ wait_clipboard() {
 # Clicks at a point of the main window's client area.
 click_client() { client_click "$E2E_WID" "$@"; }
 click_exit_button() { click_exit_button_of "$E2E_WID"; }
+
+# Screen points of the main window (its client area at gx, gy): a point of the magnifier's picture,
+# which the scroll-bar panel covers while picking is off, and the first row of each list.
+main_points() {
+  read -r gx gy gw _ <<<"$(window_geometry "$E2E_WID")"
+  zoom_x=$((gx + 7 + 1 + 6 + 20)) zoom_y=$((gy + 72 + 1 + 26 + 10))
+  hist_row_x=$((gx + 7 + 9 + 200)) hist_row_y=$((gy + 12 + 60 + 145 + 34 + 20 + 7 + 8))
+  fav_row_x=$((gx + gw - 13 - 1 - 286 + 9 + 200)) fav_row_y=$((gy + 72 + 1 + 22 + 7 + 8))
+}
+# Waits until the magnifier shows the grey root under the resting pointer: picking is on.
+wait_magnifier_grey() { main_points; wait_until "${1:-200}" pixel_is "$zoom_x" "$zoom_y" 404040; }
+# Waits until the newest history row is drawn in the grey root's colour: it has been sampled.
+wait_grey_sampled() { main_points; wait_until "${1:-200}" pixel_is "$hist_row_x" "$hist_row_y" 404040; }

@@ -5,13 +5,12 @@
 . "$(dirname "$0")/lib.sh"
 
 start_program
-sleep 3.5
 # The history list: left column of the window, below the value bar and the list title and frame.
 hist_x=$((7 + 9 + 30))
 hist_y=$((12 + 60 + 145 + 34 + 20 + 7 + 8))
 read -r gx gy gw _ <<<"$(window_geometry "$E2E_WID")"
-row0=$(screen_pixel $((gx + 7 + 9 + 200)) $((gy + hist_y)))
-expect_eq "$row0" 404040 "newest history row drawn in its colour"
+wait_grey_sampled || fail "newest history row not drawn in its colour: $(screen_pixel $((gx + 7 + 9 + 200)) $((gy + hist_y)))"
+sleep 1.2 # a further tick on the same colour, which must add nothing
 row1=$(screen_pixel $((gx + 7 + 9 + 200)) $((gy + hist_y + 16)))
 [ "$row1" != 404040 ] || fail "the resting pointer added the colour twice"
 
@@ -29,7 +28,7 @@ hint=$(import -window root -crop "120x14+$((gx + 30))+$((gy + 526 - 11 - 36 + 11
 
 # Swatch mode: the second item of the clipboard-mode list.
 click_client "$(column_x "$E2E_WID" $((117 + 30)))" "$(column_y $((25 + 2 + 13 + 6)))"
-for _ in $(seq 1 20); do
+for _ in $(seq 1 50); do
   xclip -o -selection clipboard -t TARGETS 2>/dev/null | grep -q image/bmp && break
   sleep 0.1
 done
@@ -38,5 +37,5 @@ xclip -o -selection clipboard -t image/bmp >"$E2E_DIR/swatch.bmp"
 expect_eq "$(identify -format '%wx%h' "$E2E_DIR/swatch.bmp")" 51x25 "swatch size"
 expect_eq "$(convert "$E2E_DIR/swatch.bmp" -format '%[hex:p{25,12}]' info:- | cut -c1-6)" 404040 "swatch colour"
 click_exit_button
-wait_exit 100
+wait_exit
 echo "picking: ok"

@@ -22,8 +22,10 @@ close_to() {
   done
 }
 
-# Past the first banner request (one second after start).
-sleep 3
+# Past the first banner request (one second after start): picking, which starts in the same second,
+# is on, and a further two seconds give a dialog the time to appear.
+wait_magnifier_grey || fail "picking did not start"
+sleep 2
 others=$(xdotool search --onlyvisible --name '.' 2>/dev/null | while read -r w; do
   name=$(xdotool getwindowname "$w" 2>/dev/null || true)
   [ "$w" = "$E2E_WID" ] || [ -z "$name" ] || echo "$name"
@@ -33,8 +35,8 @@ shown=$(banner_pixel)
 close_to "$shown" "$picture" || fail "the strip shows $shown, not its static picture ($picture)"
 
 click_exit_button
-wait_exit 100
-for _ in $(seq 1 100); do [ -s "$ZEV_URL_LOG" ] && break; sleep 0.1; done
-sleep 0.5
+wait_exit
+wait_until 100 test -s "$ZEV_URL_LOG" || fail "no page opened at the end"
+sleep 0.5 # time for a second page, which must not come
 expect_eq "$(cat "$ZEV_URL_LOG")" "$HOST/" "pages opened at the end"
 echo "promo: ok"

@@ -7,15 +7,15 @@
 . "$(dirname "$0")/lib.sh"
 
 start_program
-sleep 1.5
+wait_magnifier_grey || fail "picking did not start"
 xdotool windowfocus --sync "$E2E_WID" key --clearmodifiers alt+F4
-wait_exit 100
+wait_exit
 keys=$(grep -o '^[A-Za-z]*=' "$E2E_DIR/default" | tr -d '=' | tr '\n' ' ')
 expect_eq "$keys" "PasteType ColorValType left top CbColorPre AlwaysOnTop " "keys of a new file"
 for f in colors fav favcol; do [ -f "$E2E_DIR/$f" ] || fail "$f not written by the close box"; done
 # A normal end opens the home page once, after the files were written.
-for _ in $(seq 1 50); do [ -s "$ZEV_URL_LOG" ] && break; sleep 0.1; done
-sleep 0.5
+wait_until 100 test -s "$ZEV_URL_LOG" || fail "no page opened by the close box"
+sleep 0.5 # time for a second page, which must not come
 expect_eq "$(cat "$ZEV_URL_LOG")" "http://127.0.0.1:8765/" "pages opened by the close box"
 
 printf '; my notes\r\n[other]\r\nx=1\r\n[default]\r\nPasteType=5\r\nextra=keep me\r\nColorValType=9\r\nCbColorPre=2\r\nAlwaysOnTop=abc\r\n[last]\r\ny=2\r\n' \
@@ -23,9 +23,9 @@ printf '; my notes\r\n[other]\r\nx=1\r\n[default]\r\nPasteType=5\r\nextra=keep m
 printf 'one\rtwo\nthree' >"$E2E_DIR/fav"
 printf '255\n65280' >"$E2E_DIR/favcol"
 start_program
-sleep 1.5
+wait_magnifier_grey || fail "picking did not start in the second run"
 click_exit_button
-wait_exit 100
+wait_exit
 expected=$(printf '; my notes\r\n[other]\r\nx=1\r\n[default]\r\nPasteType=-1\r\nextra=keep me\r\nColorValType=-1\r\nCbColorPre=2\r\nAlwaysOnTop=1\r\nleft=20\r\ntop=10\r\n[last]\r\ny=2\r\n')
 actual=$(cat "$E2E_DIR/default")
 [ "$actual" == "$expected" ] || fail "settings file: $(od -c "$E2E_DIR/default" | head -20)"

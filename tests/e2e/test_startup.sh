@@ -4,25 +4,28 @@
 . "$(dirname "$0")/lib.sh"
 
 printf '[default]\r\nleft=300\r\ntop=200\r\n' >"$E2E_DIR/default"
-start_program
+start_program_only
 read -r x y w h <<<"$(window_geometry "$E2E_WID")"
+# Within the first second the palette shows: its scroll bars are native grey controls at
+# (50, 38) of the panel, which starts 1 px inside the top panel at (7, 72).
+palette_pixel() { screen_pixel $((x + 7 + 1 + 50 + 90)) $((y + 72 + 1 + 38 + 10)); }
+before=$(palette_pixel)
+set_up_screen
 # Wine without a window manager maps the client area; the frame it reports is Windows' own.
 [ "$w" -gt 500 ] && [ "$w" -le 578 ] || fail "client width $w"
 [ "$h" -gt 480 ] && [ "$h" -le 560 ] || fail "client height $h"
 [ "$x" -ge 20 ] && [ "$x" -lt 40 ] || fail "client left $x (window left 20 expected)"
 [ "$y" -ge 10 ] && [ "$y" -lt 50 ] || fail "client top $y (window top 10 expected)"
 
-# Within the first second the palette shows: its scroll bars are native grey controls at
-# (50, 38) of the panel, which starts 1 px inside the top panel at (7, 72).
-sleep 0.3
-before=$(screen_pixel $((x + 7 + 1 + 50 + 90)) $((y + 72 + 1 + 38 + 10)))
-sleep 2
-after=$(screen_pixel $((x + 7 + 1 + 50 + 90)) $((y + 72 + 1 + 38 + 10)))
-[ "$before" != "$after" ] || fail "the magnifier did not replace the scroll-bar panel ($before)"
-sleep 1.5 # at least one sample of the grey root under the resting pointer
+[ "$before" != 404040 ] || fail "the magnifier showed at once"
+# Then the magnifier takes the panel's place, showing the grey root under the resting pointer.
+wait_until 100 pixel_is $((x + 7 + 1 + 50 + 90)) $((y + 72 + 1 + 38 + 10)) 404040 ||
+  fail "the magnifier did not replace the scroll-bar panel ($before, now $(palette_pixel))"
+wait_grey_sampled || fail "the grey root was not sampled"
+sleep 1.2 # a further tick on the same colour, which must add nothing
 
 click_exit_button
-wait_exit 100
+wait_exit
 for f in default colors fav favcol; do [ -f "$E2E_DIR/$f" ] || fail "file $f not written"; done
 keys=$(grep -o '^[A-Za-z]*=' "$E2E_DIR/default" | tr -d '=' | tr '\n' ' ')
 expect_eq "$keys" "left top PasteType ColorValType CbColorPre AlwaysOnTop " "keys"

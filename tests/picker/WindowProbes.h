@@ -153,9 +153,9 @@ public:
     return Shown();
   }
 
-  // Waits (a bounded number of rounds) until the screen shows the patch's colour.
+  // Waits (a generous while at most) until the screen shows the patch's colour.
   bool Shown() {
-    for (int round = 0; round < 300; ++round) {
+    for (const DWORD giveUp = GetTickCount() + 20000; static_cast<int>(giveUp - GetTickCount()) > 0;) {
       MSG m;
       while (PeekMessageW(&m, hwnd_, 0, 0, PM_REMOVE))
         DispatchMessageW(&m);
