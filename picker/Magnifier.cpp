@@ -2,8 +2,10 @@
 #include "picker/Magnifier.h"
 #include "picker/Tinzora.h"
 #include "platform/LastError.h"
+#include "platform/RunningMark.h"
 #include "platform/Screen.h"
 #include <cmath>
+#include <optional>
 
 namespace picker {
 
@@ -11,22 +13,6 @@ namespace {
 
 // 14 points at 96 dots per inch, as a character height in pixels.
 constexpr int NoticeFontHeight = (14 * 96 + 36) / 72;
-
-// The whole screen's device context, released on every way out.
-class ScreenDC {
-public:
-  ScreenDC() : wnd_(GetDesktopWindow()), dc_(GetDC(wnd_)) {
-    if (!dc_) platform::ThrowLastError("GetDC");
-  }
-  ~ScreenDC() { ReleaseDC(wnd_, dc_); }
-  ScreenDC(const ScreenDC&) = delete;
-  ScreenDC& operator=(const ScreenDC&) = delete;
-  HDC Get() const { return dc_; }
-
-private:
-  HWND wnd_;
-  HDC dc_;
-};
 
 // Left and top edges count as inside, right and bottom edges as outside.
 bool Contains(const RECT& r, platform::Point p) {
@@ -69,9 +55,15 @@ ZoomGeometry ComputeZoomGeometry(platform::Point pointer, int level, int width, 
 }
 
 void TFrmTinzora::TimerShowZoomTimer() {
+  const platform::RunningMark mark(FZoomTickRunning);
+  if (mark.Nested()) return; // handed out by this tick's own message pump
   try {
     if (!platform::App().IsMinimized()) {
-      const platform::Point p = platform::CursorPos();
+      // While the secure desktop is shown the pointer and the screen cannot be read: such a tick
+      // does nothing, and picking goes on by itself once they can be read again.
+      const std::optional<platform::Point> read = platform::TryCursorPos();
+      if (!read) return;
+      const platform::Point p = *read;
       RECT window{};
       if (!GetWindowRect(Handle(), &window)) platform::ThrowLastError("GetWindowRect");
 
@@ -92,11 +84,7 @@ void TFrmTinzora::TimerShowZoomTimer() {
         const ZoomGeometry g = ComputeZoomGeometry(p, Slider.Position(), w, h, platform::ScreenWidth(),
                                                    platform::ScreenHeight());
         platform::Canvas& canvas = ImgZoom.GetCanvas();
-        {
-          ScreenDC screenDc;
-          platform::Canvas screen(screenDc.Get()); // let go of before the DC is released
-          canvas.CopyRect({0, 0, w, h}, screen, g.Source);
-        }
+        if (!platform::CopyFromScreen(canvas, {0, 0, w, h}, g.Source)) return;
         canvas.MoveTo(g.HorzFrom.X, g.HorzFrom.Y);
         canvas.LineTo(g.HorzTo.X, g.HorzTo.Y);
         canvas.MoveTo(g.VertFrom.X, g.VertFrom.Y);
@@ -105,8 +93,8 @@ void TFrmTinzora::TimerShowZoomTimer() {
         platform::App().ProcessMessages();
       }
     }
-    const platform::Point q = platform::CursorPos();
-    LblHnit.SetCaption("当前位置x=" + std::to_string(q.X) + ",y=" + std::to_string(q.Y));
+    if (const std::optional<platform::Point> q = platform::TryCursorPos())
+      LblHnit.SetCaption("当前位置x=" + std::to_string(q->X) + ",y=" + std::to_string(q->Y));
   } catch (...) {
     try {
       TimerGetColor.SetEnabled(false);

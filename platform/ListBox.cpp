@@ -165,8 +165,10 @@ bool ListBox::HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
   case WM_CONTEXTMENU: {
     if (!Popup) return false;
     POINT pt{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
-    if (lp == -1) {
-      // From the keyboard: below the caret row.
+    // From the keyboard (Shift+F10, the menu key) both coordinates are -1; the whole LPARAM is
+    // not -1 where it is wider than the two.
+    if (pt.x == -1 && pt.y == -1) {
+      // Below the caret row.
       RECT r{};
       const int caret = ItemIndex();
       if (caret < 0 || SendMessageW(hwnd_, LB_GETITEMRECT, static_cast<WPARAM>(caret),

@@ -53,10 +53,17 @@ set_up_screen() {
   xdotool mousemove --sync 900 700
 }
 
-# Waits until the program has ended by itself (N tenths of a second); fails otherwise.
+# Waits until the program has ended by itself (N tenths of a second) with exit status 0; fails
+# otherwise, also when it crashed or reported a failure.
 wait_exit() {
+  local status=0
   for _ in $(seq 1 "${1:-300}"); do
-    kill -0 "$E2E_PID" 2>/dev/null || { wait "$E2E_PID" 2>/dev/null || true; E2E_PID=; return 0; }
+    if ! kill -0 "$E2E_PID" 2>/dev/null; then
+      wait "$E2E_PID" 2>/dev/null || status=$?
+      E2E_PID=
+      [ "$status" -eq 0 ] || fail "program ended with exit status $status"
+      return 0
+    fi
     sleep 0.1
   done
   fail "program did not end"
