@@ -1,6 +1,7 @@
 // Sampling the screen once a second into the history list, and the history's rows and buttons.
 #include "picker/Tinzora.h"
 #include "picker/ValueLists.h"
+#include "platform/Files.h"
 #include "platform/RunningMark.h"
 #include "platform/Screen.h"
 #include <optional>

@@ -54,6 +54,13 @@ void Application::Terminate() {
   PostQuitMessage(0);
 }
 
+void Application::EndSession() {
+  terminated_ = true;
+  DestroyForms();
+  // Whatever loop or handler the message came through must not run on into the freed forms.
+  ExitProcess(0);
+}
+
 void Application::ProcessMessages() {
   MSG m;
   while (PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) {

@@ -32,6 +32,9 @@ public:
 
   void Run();       // shows the main form, runs the loop, destroys the forms, ends OLE
   void Terminate(); // posts the quit message
+  // The Windows session ends: the program ends as after its loop, then the process at once
+  // (the system may end it as soon as the message is answered). Does not return.
+  [[noreturn]] void EndSession();
   bool Terminated() const { return terminated_; }
   void ProcessMessages(); // dispatches everything pending, then returns
   Form* MainForm() const { return mainForm_; }

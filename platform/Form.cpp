@@ -252,6 +252,12 @@ bool Form::HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
     App().Guard([this] { Close(); });
     result = 0;
     return true;
+  case WM_ENDSESSION:
+    // The session really ends (not when a shut-down was called off): a normal end, so the
+    // destroy handlers write what they keep before the process goes.
+    if (wp) App().EndSession();
+    result = 0;
+    return true;
   case WM_WINDOWPOSCHANGED:
     UpdateBounds();
     break;

@@ -1,6 +1,7 @@
 #pragma once
 // A top-level window: built from a layout, then its handlers are bound, then OnCreate runs.
-// Closing a form that is not the main form hides it; closing the main form ends the program.
+// Closing a form that is not the main form hides it; closing the main form ends the program, and
+// so does the end of the Windows session.
 #include "platform/Control.h"
 #include <memory>
 #include <stdexcept>

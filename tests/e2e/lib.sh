@@ -16,11 +16,15 @@ cp "$E2E_EXE" "$E2E_DIR/"
 E2E_PID=
 E2E_WID=
 E2E_CAPTION="ZEV取色助手1.3"
+E2E_HELPER="$E2E_TOP/build/windows-tests/bin/e2e_helper.exe"
+E2E_HOLD_PID=
+E2E_HOLD_OUT=$(mktemp /tmp/zev-e2e-hold.XXXXXX)
 
 e2e_cleanup() {
   [ -n "$E2E_PID" ] && kill "$E2E_PID" 2>/dev/null || true
+  [ -n "$E2E_HOLD_PID" ] && kill "$E2E_HOLD_PID" 2>/dev/null || true
   wait 2>/dev/null || true
-  rm -rf "$E2E_DIR"
+  rm -rf "$E2E_DIR" "$E2E_HOLD_OUT"
 }
 trap e2e_cleanup EXIT
 trap 'exit 143' TERM INT
@@ -66,6 +70,20 @@ wait_exit() {
     sleep 0.1
   done
   fail "program did not end"
+}
+
+# Another Windows program holds a file of the program's folder open: "none" lets nobody else open
+# it, "read" lets others read it but not write it. Waits until it does.
+hold_file() { # name, none|read
+  : >"$E2E_HOLD_OUT"
+  (cd "$E2E_DIR" && exec wine "$E2E_HELPER" hold "$1" "$2") >>"$E2E_HOLD_OUT" 2>/dev/null &
+  E2E_HOLD_PID=$!
+  wait_until 300 grep -q '^held' "$E2E_HOLD_OUT" || fail "could not hold $1: $(cat "$E2E_HOLD_OUT")"
+}
+release_file() {
+  kill "$E2E_HOLD_PID" 2>/dev/null || true
+  wait "$E2E_HOLD_PID" 2>/dev/null || true
+  E2E_HOLD_PID=
 }
 
 # The colour of a screen pixel as RRGGBB.

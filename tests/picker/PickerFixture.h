@@ -6,6 +6,7 @@
 #include "platform/Application.h"
 #include "platform/Bitmap.h"
 #include "platform/Encoding.h"
+#include "platform/Files.h"
 #include "platform/Resources.h"
 #include "platform/Strings.h"
 #include "promo/ExitPage.h"

@@ -2,6 +2,8 @@
 #include "platform/Controls.h"
 #include "platform/Timer.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <memory>
 #include <ole2.h>
@@ -128,6 +130,48 @@ TEST_F(CoreForm, ClosingTheMainFormEndsTheApplication) {
   MSG m;
   EXPECT_TRUE(PeekMessageW(&m, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
 }
+
+// Run in a process of its own: a program that ended there would end the test as passed.
+TEST_F(CoreForm, ASessionThatGoesOnEndsNothing) {
+  EXPECT_EXIT(
+      {
+        main->Show();
+        bool destroyed = false;
+        main->OnDestroy = [&] { destroyed = true; };
+        // Asked whether the session may end, then told that it does not (a shut-down called off).
+        const LRESULT mayEnd = SendMessageW(main->Handle(), WM_QUERYENDSESSION, 0, 0);
+        SendMessageW(companion->Handle(), WM_ENDSESSION, FALSE, 0);
+        SendMessageW(main->Handle(), WM_ENDSESSION, FALSE, 0);
+        MSG m;
+        std::fprintf(stderr, "may end %d, window %d, ended %d, destroyed %d, quit %d",
+                     static_cast<int>(mayEnd), IsWindow(main->Handle()) ? 1 : 0, App().Terminated() ? 1 : 0,
+                     destroyed ? 1 : 0, PeekMessageW(&m, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE) ? 1 : 0);
+        std::exit(7);
+      },
+      testing::ExitedWithCode(7), "may end 1, window 1, ended 0, destroyed 0, quit 0$");
+}
+
+// The end of the session reaches the program through any of its windows: the forms are destroyed,
+// main form last, and the process ends as after a normal end, before the message is answered.
+class CoreSessionEnd : public CoreForm, public testing::WithParamInterface<bool> {};
+
+TEST_P(CoreSessionEnd, EndsTheProgramAsANormalEndDoes) {
+  const bool toMain = GetParam();
+  EXPECT_EXIT(
+      {
+        companion->OnDestroy = [] { std::fputs("companion destroyed;", stderr); };
+        main->OnDestroy = [] { std::fputs("main destroyed;", stderr); };
+        HWND other = companion->Handle();
+        App().AdoptForm(std::move(companion));
+        SendMessageW(toMain ? main->Handle() : other, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF);
+        std::fputs("the message was answered", stderr);
+        std::exit(3);
+      },
+      testing::ExitedWithCode(0), "companion destroyed;main destroyed;$");
+}
+
+INSTANTIATE_TEST_SUITE_P(Through, CoreSessionEnd, testing::Bool(),
+                         [](const auto& info) { return info.param ? "TheMainForm" : "AnotherForm"; });
 
 // Each way a modal showing can end; all of them end it with the same result.
 struct Closer {

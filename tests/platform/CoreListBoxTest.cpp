@@ -114,6 +114,22 @@ TEST_F(CoreListBox, RowsAreKeptAsUtf8AndShownAsTheSameText) {
   EXPECT_THROW(multi.Items().Insert(7, "x"), std::out_of_range);
 }
 
+TEST_F(CoreListBox, RowsReadKeepTheirBytesAndAreShownConvertedFromTheCodePage) {
+  // "x" with a lone lead byte, UTF-8 bytes that code page 936 reads otherwise, and "颜色" in 936.
+  const std::string text = "x\x81\r\n\xEF\xBF\xBD\r\n\xD1\xD5\xC9\xAB\r\n";
+  multi.Items().SetText(text);
+  multi.Items().Insert(3, "剪贴");
+  EXPECT_EQ(multi.Items().Text(), text + Utf8ToAnsi("剪贴") + "\r\n");
+  EXPECT_EQ(multi.Items().Stored(0), "x\x81");
+  const auto shown = NativeRows(multi);
+  ASSERT_EQ(shown.size(), 4u);
+  EXPECT_EQ(shown[0].substr(0, 1), "x");
+  EXPECT_EQ(shown[2], "颜色");
+  EXPECT_EQ(shown[3], "剪贴");
+  EXPECT_EQ(multi.Items().Get(2), "颜色");
+  EXPECT_EQ(multi.Items().Get(3), "剪贴");
+}
+
 TEST_F(CoreListBox, ItemIndexOfAMultiSelectListIsTheCaretRow) {
   SendMessageW(multi.Handle(), LB_SELITEMRANGE, TRUE, MAKELPARAM(1, 1));
   SendMessageW(multi.Handle(), LB_SELITEMRANGE, TRUE, MAKELPARAM(3, 3));
