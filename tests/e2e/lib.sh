@@ -7,9 +7,11 @@ E2E_TOP=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 . "$E2E_TOP/tests/e2e/window.sh"
 E2E_EXE="${E2E_EXE:-$E2E_TOP/build/windows-tests/bin/zevpicker.exe}"
 E2E_DIR=$(mktemp -d /tmp/zev-e2e.XXXXXX)
-export ZEV_URL_LOG="$E2E_DIR/urls.log"
+# The case's own records stay out of the program's folder, which holds only what the program made.
+E2E_LOGS=$(mktemp -d /tmp/zev-e2e-logs.XXXXXX)
+export ZEV_URL_LOG="$E2E_LOGS/urls.log"
 # The stub launcher records whether the main window (its X id in this file) was on the screen.
-export ZEV_WATCH_FILE="$E2E_DIR/main-window" ZEV_WATCH_LOG="$E2E_DIR/window-at-open.log"
+export ZEV_WATCH_FILE="$E2E_LOGS/main-window" ZEV_WATCH_LOG="$E2E_LOGS/window-at-open.log"
 export PATH="$E2E_TOP/tests/e2e/bin:$PATH"
 : >"$ZEV_URL_LOG"
 cp "$E2E_EXE" "$E2E_DIR/"
@@ -24,7 +26,7 @@ e2e_cleanup() {
   [ -n "$E2E_PID" ] && kill "$E2E_PID" 2>/dev/null || true
   [ -n "$E2E_HOLD_PID" ] && kill "$E2E_HOLD_PID" 2>/dev/null || true
   wait 2>/dev/null || true
-  rm -rf "$E2E_DIR" "$E2E_HOLD_OUT"
+  rm -rf "$E2E_DIR" "$E2E_LOGS" "$E2E_HOLD_OUT"
 }
 trap e2e_cleanup EXIT
 trap 'exit 143' TERM INT
