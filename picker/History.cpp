@@ -1,7 +1,10 @@
 // Sampling the screen once a second into the history list, and the history's rows and buttons.
 #include "picker/Tinzora.h"
 #include "picker/ValueLists.h"
+#include "platform/Files.h"
+#include "platform/RunningMark.h"
 #include "platform/Screen.h"
+#include <optional>
 
 namespace picker {
 
@@ -27,6 +30,8 @@ TColor GetScreenPixel(int X, int Y) {
 }
 
 void TFrmTinzora::TimerGetColorTimer() {
+  const platform::RunningMark mark(FColorTickRunning);
+  if (mark.Nested()) return; // handed out by a message pump inside this tick
   try {
     if (FFirstTick) {
       // The first tick only starts picking: the rows read from "colors" go, nothing is sampled.
@@ -38,8 +43,10 @@ void TFrmTinzora::TimerGetColorTimer() {
     }
     if (BtnStartGetColor.Tag != 1) return;
 
-    const platform::Point p = platform::CursorPos();
-    const TColor c = GetScreenPixel(p.X, p.Y);
+    // No position while the secure desktop is shown: nothing is sampled, picking goes on.
+    const std::optional<platform::Point> p = platform::TryCursorPos();
+    if (!p) return;
+    const TColor c = GetScreenPixel(p->X, p->Y);
 
     platform::StringList& values = Existing(FColorValues);
     if (LbColors.Items().Count() > 0) {

@@ -2,6 +2,7 @@
 #include "picker/Magnifier.h"
 #include "picker/Tinzora.h"
 #include "platform/LastError.h"
+#include "platform/RunningMark.h"
 #include "platform/Screen.h"
 #include <cmath>
 #include <optional>
@@ -12,22 +13,6 @@ namespace {
 
 // 14 points at 96 dots per inch, as a character height in pixels.
 constexpr int NoticeFontHeight = (14 * 96 + 36) / 72;
-
-// The whole screen's device context, released on every way out.
-class ScreenDC {
-public:
-  ScreenDC() : wnd_(GetDesktopWindow()), dc_(GetDC(wnd_)) {
-    if (!dc_) platform::ThrowLastError("GetDC");
-  }
-  ~ScreenDC() { ReleaseDC(wnd_, dc_); }
-  ScreenDC(const ScreenDC&) = delete;
-  ScreenDC& operator=(const ScreenDC&) = delete;
-  HDC Get() const { return dc_; }
-
-private:
-  HWND wnd_;
-  HDC dc_;
-};
 
 // Left and top edges count as inside, right and bottom edges as outside.
 bool Contains(const RECT& r, platform::Point p) {
@@ -85,9 +70,9 @@ void ZoomShown::DrewMagnified(const ZoomView& view) {
   drawn_ = 1 - drawn_;
 }
 
-bool TFrmTinzora::ShowZoomNotice() {
+TFrmTinzora::ZoomDrawing TFrmTinzora::ShowZoomNotice() {
   // Drawn over itself, the notice changes no pixel.
-  if (FZoomShown.ShowsNotice()) return false;
+  if (FZoomShown.ShowsNotice()) return ZoomDrawing::Unchanged;
   FZoomShown.Forget();
   platform::Canvas& canvas = ImgZoom.GetCanvas(); // the picture is repainted after the drawing
   canvas.CanvasFont.Color = 255;
@@ -96,10 +81,10 @@ bool TFrmTinzora::ShowZoomNotice() {
   canvas.TextOut(6, 45, std::string("到") + AppTitle + "窗体以外");
   canvas.TextOut(6, 75, "此放大镜才有效。");
   FZoomShown.DrewNotice();
-  return true;
+  return ZoomDrawing::Drawn;
 }
 
-bool TFrmTinzora::ShowMagnified(platform::Point p, const RECT& window) {
+TFrmTinzora::ZoomDrawing TFrmTinzora::ShowMagnified(platform::Point p, const RECT& window) {
   if (!ImgZoom.Visible()) ImgZoom.Show();
   PnlZoom.Show();
   const int w = ImgZoom.Width(), h = ImgZoom.Height();
@@ -108,13 +93,9 @@ bool TFrmTinzora::ShowMagnified(platform::Point p, const RECT& window) {
   const platform::Rect whole{0, 0, g.Source.Width(), g.Source.Height()};
   // The screen under the source is read on every tick: it may change under a resting pointer.
   platform::Bitmap& seen = FZoomShown.Fresh(whole.Width(), whole.Height());
-  {
-    ScreenDC screenDc;
-    platform::Canvas screen(screenDc.Get()); // let go of before the DC is released
-    seen.GetCanvas().CopyRect(whole, screen, g.Source);
-  }
+  if (!platform::CopyFromScreen(seen.GetCanvas(), whole, g.Source)) return ZoomDrawing::Unreadable;
   const ZoomView view{p, {window.left, window.top, window.right, window.bottom}, Slider.Position(), g.Source};
-  if (FZoomShown.Shows(view)) return false;
+  if (FZoomShown.Shows(view)) return ZoomDrawing::Unchanged;
   FZoomShown.Forget();
   platform::Canvas& canvas = ImgZoom.GetCanvas();
   // Stretched as from the screen itself: the same pixels, repeated, not smoothed.
@@ -124,25 +105,32 @@ bool TFrmTinzora::ShowMagnified(platform::Point p, const RECT& window) {
   canvas.MoveTo(g.VertFrom.X, g.VertFrom.Y);
   canvas.LineTo(g.VertTo.X, g.VertTo.Y);
   FZoomShown.DrewMagnified(view);
-  return true;
+  return ZoomDrawing::Drawn;
 }
 
 void TFrmTinzora::TimerShowZoomTimer() {
+  const platform::RunningMark mark(FZoomTickRunning);
+  if (mark.Nested()) return; // handed out by this tick's own message pump
   try {
     std::optional<platform::Point> first; // the first reading, while a second would tell the same
     if (!platform::App().IsMinimized()) {
-      const platform::Point p = platform::CursorPos();
+      // While the secure desktop is shown the pointer and the screen cannot be read: such a tick
+      // does nothing, and picking goes on by itself once they can be read again.
+      const std::optional<platform::Point> read = platform::TryCursorPos();
+      if (!read) return;
+      const platform::Point p = *read;
       RECT window{};
       if (!GetWindowRect(Handle(), &window)) platform::ThrowLastError("GetWindowRect");
       // Magnifying the window itself would only show the magnifier again.
-      const bool drew = Contains(window, p) ? ShowZoomNotice() : ShowMagnified(p, window);
+      const ZoomDrawing drawing = Contains(window, p) ? ShowZoomNotice() : ShowMagnified(p, window);
+      if (drawing == ZoomDrawing::Unreadable) return;
       const bool handled = platform::App().ProcessMessages();
-      if (!drew && !handled) first = p;
+      if (drawing == ZoomDrawing::Unchanged && !handled) first = p;
     }
     // Read again, unless nothing was drawn and no message handled since the first reading: the
     // second would follow it within a fraction of a millisecond.
-    const platform::Point q = first ? *first : platform::CursorPos();
-    LblHnit.SetCaption("当前位置x=" + std::to_string(q.X) + ",y=" + std::to_string(q.Y));
+    if (const std::optional<platform::Point> q = first ? first : platform::TryCursorPos())
+      LblHnit.SetCaption("当前位置x=" + std::to_string(q->X) + ",y=" + std::to_string(q->Y));
   } catch (...) {
     try {
       TimerGetColor.SetEnabled(false);

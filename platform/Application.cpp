@@ -1,8 +1,9 @@
 #include "platform/Application.h"
 #include "platform/Form.h"
+#include "platform/WebBrowser.h"
 
 #include <commctrl.h>
-#include <objbase.h>
+#include <ole2.h>
 #include <stdexcept>
 
 namespace platform {
@@ -14,9 +15,11 @@ Application& Application::Instance() {
 
 void Application::Initialize() {
   if (initialized_) return;
-  // The embedded browser controls need a single-threaded apartment on the GUI thread.
-  const HRESULT hr = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-  if (FAILED(hr) && hr != RPC_E_CHANGED_MODE) throw std::runtime_error("CoInitializeEx failed");
+  // The embedded browser controls need OLE on the GUI thread: a single-threaded apartment, and
+  // OLE's clipboard and drag and drop for a control that is active in place.
+  const HRESULT hr = OleInitialize(nullptr);
+  if (FAILED(hr) && hr != RPC_E_CHANGED_MODE) throw std::runtime_error("OleInitialize failed");
+  oleInitialized_ = SUCCEEDED(hr);
   INITCOMMONCONTROLSEX icc{sizeof icc, ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES | ICC_BAR_CLASSES};
   if (!InitCommonControlsEx(&icc)) throw std::runtime_error("InitCommonControlsEx failed");
   initialized_ = true;
@@ -40,11 +43,22 @@ void Application::Run() {
   }
   terminated_ = true;
   DestroyForms();
+  // The controls that needed OLE are gone with their forms.
+  if (oleInitialized_) OleUninitialize();
+  oleInitialized_ = false;
+  initialized_ = false;
 }
 
 void Application::Terminate() {
   terminated_ = true;
   PostQuitMessage(0);
+}
+
+void Application::EndSession() {
+  terminated_ = true;
+  DestroyForms();
+  // Whatever loop or handler the message came through must not run on into the freed forms.
+  ExitProcess(0);
 }
 
 bool Application::ProcessMessages() {
@@ -82,6 +96,11 @@ void Application::HandleException(std::exception_ptr e) {
 }
 
 void Application::DestroyForms() {
+  // No tick may run into a form while any form is taken down.
+  for (const auto& f : owned_)
+    f->StopTimers();
+  // The program's window is out of sight before its destroy handler saves and opens the exit page.
+  if (mainForm_) mainForm_->Hide();
   // Reverse order of creation: the main form, made first, goes last.
   while (!owned_.empty()) {
     std::unique_ptr<Form> f = std::move(owned_.back());
@@ -95,6 +114,7 @@ void Application::DestroyForms() {
 }
 
 bool Application::DispatchOne(const MSG& m) {
+  if (m.message >= WM_KEYFIRST && m.message <= WM_KEYLAST && WebBrowser::OfferKey(m)) return true;
   TranslateMessage(&m);
   DispatchMessageW(&m);
   return true;

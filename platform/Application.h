@@ -1,5 +1,5 @@
 #pragma once
-// The application object: COM for the GUI thread, the title, the main form, the message loop.
+// The application object: OLE for the GUI thread, the title, the main form, the message loop.
 #include <exception>
 #include <functional>
 #include <memory>
@@ -14,8 +14,8 @@ class Application {
 public:
   static Application& Instance();
 
-  void Initialize();                          // COM (single-threaded apartment), common controls
-  void SetTitle(const std::string& utf8);     // the program's name on the taskbar
+  void Initialize();                      // OLE (single-threaded apartment), common controls
+  void SetTitle(const std::string& utf8); // the program's name on the taskbar
   const std::string& Title() const { return title_; }
 
   // Makes the form (layout, handlers bound by its constructor, then OnCreate); the first one
@@ -30,13 +30,16 @@ public:
   }
   void AdoptForm(std::unique_ptr<Form> f); // a form made elsewhere, freed with the application
 
-  void Run();                    // shows the main form, runs the loop, then destroys the forms
-  void Terminate();              // posts the quit message
+  void Run();       // shows the main form, runs the loop, destroys the forms, ends OLE
+  void Terminate(); // posts the quit message
+  // The Windows session ends: the program ends as after its loop, then the process at once
+  // (the system may end it as soon as the message is answered). Does not return.
+  [[noreturn]] void EndSession();
   bool Terminated() const { return terminated_; }
-  bool ProcessMessages();        // dispatches everything pending, then returns; false when nothing was
+  bool ProcessMessages(); // dispatches everything pending, then returns; false when nothing was
   Form* MainForm() const { return mainForm_; }
   HWND MainHandle() const;
-  bool IsMinimized() const;      // the window that stands for the program in the taskbar
+  bool IsMinimized() const; // the window that stands for the program in the taskbar
 
   // Receives every exception that escapes an event handler; when empty, it is dropped.
   std::function<void(std::exception_ptr)> OnException;
@@ -51,8 +54,8 @@ public:
     }
   }
 
-  void DestroyForms();           // main form last... in reverse order of creation
-  bool DispatchOne(const MSG& m); // dialog/tooltip handling, then Translate/Dispatch
+  void DestroyForms();            // main form last... in reverse order of creation
+  bool DispatchOne(const MSG& m); // keys to a browser control first, then Translate/Dispatch
 
 private:
   Application() = default;
@@ -60,9 +63,12 @@ private:
   Form* mainForm_ = nullptr;
   bool terminated_ = false;
   bool initialized_ = false;
+  bool oleInitialized_ = false;
   std::vector<std::unique_ptr<Form>> owned_;
 };
 
-inline Application& App() { return Application::Instance(); }
+inline Application& App() {
+  return Application::Instance();
+}
 
 } // namespace platform

@@ -165,11 +165,14 @@ void Canvas::LineTo(int x, int y) {
 }
 
 void Canvas::CopyRect(const Rect& dest, Canvas& source, const Rect& src) {
+  if (!TryCopyRect(dest, source, src)) ThrowLastError("StretchBlt");
+}
+
+bool Canvas::TryCopyRect(const Rect& dest, Canvas& source, const Rect& src) {
   RequireDc();
   source.RequireDc();
-  if (!StretchBlt(dc_, dest.Left, dest.Top, dest.Width(), dest.Height(), source.dc_, src.Left, src.Top,
-                  src.Width(), src.Height(), SRCCOPY))
-    ThrowLastError("StretchBlt");
+  return StretchBlt(dc_, dest.Left, dest.Top, dest.Width(), dest.Height(), source.dc_, src.Left, src.Top,
+                    src.Width(), src.Height(), SRCCOPY) != FALSE;
 }
 
 void Canvas::DrawFocusRect(const Rect& r) {

@@ -27,6 +27,7 @@ public:
   void LineTo(int x, int y); // default pen: black, 1 px, solid; end point left out
   // Stretched copy from another canvas, plain source copy with the DC's current stretch mode.
   void CopyRect(const Rect& dest, Canvas& source, const Rect& src);
+  bool TryCopyRect(const Rect& dest, Canvas& source, const Rect& src); // false where StretchBlt fails
   void DrawFocusRect(const Rect& r);
 
   // Like a clear brush: text is drawn without a background and FillRect paints nothing.

@@ -18,21 +18,21 @@ class ComboBox::Items : public Strings {
 public:
   explicit Items(ComboBox& owner) : owner_(owner) {}
   int Count() const override { return static_cast<int>(rows_.size()); }
-  std::string Get(int index) const override {
-    Check(index, Count());
+  const StringEntry& Entry(int index) const override {
+    CheckListIndex(index, Count());
     return rows_[static_cast<std::size_t>(index)];
   }
-  void Insert(int index, const std::string& s) override {
-    Check(index, Count() + 1);
+  void InsertEntry(int index, StringEntry entry) override {
+    CheckListIndex(index, Count() + 1);
     if (HWND h = owner_.Handle()) {
       const LRESULT r = SendMessageW(h, CB_INSERTSTRING, static_cast<WPARAM>(index),
-                                     reinterpret_cast<LPARAM>(Widen(s).c_str()));
+                                     reinterpret_cast<LPARAM>(ShownText(entry).c_str()));
       if (r == CB_ERR || r == CB_ERRSPACE) throw std::runtime_error("the combo box refused an item");
     }
-    rows_.insert(rows_.begin() + index, s);
+    rows_.insert(rows_.begin() + index, std::move(entry));
   }
   void Delete(int index) override {
-    Check(index, Count());
+    CheckListIndex(index, Count());
     if (HWND h = owner_.Handle()) SendMessageW(h, CB_DELETESTRING, static_cast<WPARAM>(index), 0);
     rows_.erase(rows_.begin() + index);
   }
@@ -46,16 +46,13 @@ public:
   }
   void Fill() {
     HWND h = owner_.Handle();
-    for (const auto& s : rows_)
-      SendMessageW(h, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Widen(s).c_str()));
+    for (const auto& e : rows_)
+      SendMessageW(h, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(ShownText(e).c_str()));
   }
 
 private:
-  static void Check(int index, int limit) {
-    if (index < 0 || index >= limit) throw std::out_of_range("list index out of bounds");
-  }
   ComboBox& owner_;
-  std::vector<std::string> rows_;
+  std::vector<StringEntry> rows_;
 };
 
 ComboBox::ComboBox(std::string name)

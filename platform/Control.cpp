@@ -66,6 +66,22 @@ HWND ReflectedChild(HWND self, UINT msg, WPARAM, LPARAM lp) {
   }
 }
 
+// BeginPaint and EndPaint around a window's painting, however the painting ends.
+class PaintScope {
+public:
+  explicit PaintScope(HWND window) : window_(window), dc_(BeginPaint(window, &ps_)) {}
+  ~PaintScope() { EndPaint(window_, &ps_); }
+  PaintScope(const PaintScope&) = delete;
+  PaintScope& operator=(const PaintScope&) = delete;
+  HDC Dc() const { return dc_; }
+  const RECT& Dirty() const { return ps_.rcPaint; }
+
+private:
+  HWND window_;
+  PAINTSTRUCT ps_{};
+  HDC dc_;
+};
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -612,23 +628,21 @@ bool WinControl::HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) 
     result = 1;
     return true;
   case WM_PAINT: {
-    PAINTSTRUCT ps;
-    HDC dc = BeginPaint(hwnd_, &ps);
-    const RECT d = ps.rcPaint;
+    const PaintScope paint(hwnd_);
+    const RECT d = paint.Dirty();
     const int w = d.right - d.left, h = d.bottom - d.top;
     if (w > 0 && h > 0) {
       // Off-screen first, so overlapping pictures never flicker.
-      const BackBufferLease buffer(dc, w, h);
+      const BackBufferLease buffer(paint.Dc(), w, h);
       if (HDC mem = buffer.Get()) {
         SetViewportOrgEx(mem, -d.left, -d.top, nullptr);
         PaintContents(mem, d);
         SetViewportOrgEx(mem, 0, 0, nullptr);
-        BitBlt(dc, d.left, d.top, w, h, mem, 0, 0, SRCCOPY);
+        BitBlt(paint.Dc(), d.left, d.top, w, h, mem, 0, 0, SRCCOPY);
       } else {
-        PaintContents(dc, d);
+        PaintContents(paint.Dc(), d);
       }
     }
-    EndPaint(hwnd_, &ps);
     result = 0;
     return true;
   }

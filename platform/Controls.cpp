@@ -1,6 +1,7 @@
 #include "platform/Controls.h"
 #include "platform/Encoding.h"
 #include "platform/LastError.h"
+#include "platform/WindowDc.h"
 
 #include <algorithm>
 
@@ -103,15 +104,13 @@ void Label::AdjustSize() {
   if (!AutoSize || a == Align::Client) return;
   std::wstring text = Widen(caption_);
   if (text.empty()) text = L" "; // an empty caption is as high as one line
-  HDC dc = GetDC(nullptr);
-  if (!dc) ThrowLastError("GetDC");
   RECT r{0, 0, WordWrap ? Width() : 0, 0};
   {
-    SelectedFont font(dc, FontHandle());
-    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r,
+    const WindowDc dc(nullptr); // the screen's
+    SelectedFont font(dc.Get(), FontHandle());
+    DrawTextW(dc.Get(), text.c_str(), static_cast<int>(text.size()), &r,
               DT_CALCRECT | DT_NOPREFIX | DT_EXPANDTABS | (WordWrap ? DT_WORDBREAK : 0));
   }
-  ReleaseDC(nullptr, dc);
   int w = r.right - r.left, h = r.bottom - r.top;
   if (a == Align::Top || a == Align::Bottom) w = Width();
   if (a == Align::Left || a == Align::Right) h = Height();

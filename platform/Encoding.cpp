@@ -46,8 +46,14 @@ std::string Utf8ToAnsi(std::string_view utf8) {
 std::string AnsiToUtf8(std::string_view ansi) {
   return FromWide(CP_UTF8, ToWide(CP_ACP, ansi));
 }
+std::wstring AnsiToWide(std::string_view ansi) {
+  return ToWide(CP_ACP, ansi);
+}
 std::string WideToAnsi(std::wstring_view wide) {
   return FromWide(CP_ACP, wide);
+}
+std::string WideToCodePage(std::wstring_view wide, unsigned codePage) {
+  return FromWide(codePage, wide);
 }
 
 } // namespace platform

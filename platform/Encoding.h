@@ -6,9 +6,12 @@
 namespace platform {
 
 std::wstring Widen(std::string_view utf8);
-std::string Narrow(std::wstring_view wide);        // to UTF-8
-std::string Utf8ToAnsi(std::string_view utf8);     // to the system's ANSI code page (936 on the users' machines)
+std::string Narrow(std::wstring_view wide);    // to UTF-8
+std::string Utf8ToAnsi(std::string_view utf8); // to the system's ANSI code page (936 on the users' machines)
 std::string AnsiToUtf8(std::string_view ansi);
+std::wstring AnsiToWide(std::string_view ansi);
 std::string WideToAnsi(std::wstring_view wide);
+// To the given code page, whatever the system's is; characters it lacks become "?".
+std::string WideToCodePage(std::wstring_view wide, unsigned codePage);
 
 } // namespace platform

@@ -35,6 +35,7 @@ Form::Form(Form* owner, const LayoutSpec& layout) : WinControl(std::string()), o
 }
 
 Form::~Form() {
+  StopTimers();
   // The controls are all still there while the destroy handler runs.
   App().Guard([this] {
     if (OnDestroy) OnDestroy();
@@ -235,6 +236,11 @@ Timer& Form::MakeTimer(const std::string& name, unsigned interval, bool enabled)
   return *timers_.back();
 }
 
+void Form::StopTimers() {
+  for (const auto& t : timers_)
+    t->Retire();
+}
+
 PopupMenu& Form::MakeMenu(const std::string& name) {
   menus_.push_back(std::make_unique<PopupMenu>(name));
   return *menus_.back();
@@ -245,6 +251,12 @@ bool Form::HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
   case WM_CLOSE:
     // The close box: the main form ends the application, the others hide.
     App().Guard([this] { Close(); });
+    result = 0;
+    return true;
+  case WM_ENDSESSION:
+    // The session really ends (not when a shut-down was called off): a normal end, so the
+    // destroy handlers write what they keep before the process goes.
+    if (wp) App().EndSession();
     result = 0;
     return true;
   case WM_WINDOWPOSCHANGED:

@@ -1,6 +1,7 @@
 #pragma once
 // A top-level window: built from a layout, then its handlers are bound, then OnCreate runs.
-// Closing a form that is not the main form hides it; closing the main form ends the program.
+// Closing a form that is not the main form hides it; closing the main form ends the program, and
+// so does the end of the Windows session.
 #include "platform/Control.h"
 #include <memory>
 #include <stdexcept>
@@ -62,6 +63,9 @@ public:
     return r;
   }
   Timer& MakeTimer(const std::string& name, unsigned interval, bool enabled);
+  // Stops every timer of the form for good: the first step of its end, so that no tick runs into
+  // a form whose parts are being destroyed (the destroy handler and a closing control may pump).
+  void StopTimers();
   PopupMenu& MakeMenu(const std::string& name);
 
   bool HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) override;

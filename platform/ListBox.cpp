@@ -21,26 +21,26 @@ ShiftState KeyShift() {
 
 } // namespace
 
-// The rows: a UTF-8 copy kept in step with the native list, which holds them as UTF-16.
+// The rows as stored, kept in step with the native list, which holds what each row shows.
 class ListBox::Items : public Strings {
 public:
   explicit Items(ListBox& owner) : owner_(owner) {}
   int Count() const override { return static_cast<int>(rows_.size()); }
-  std::string Get(int index) const override {
-    Check(index, Count());
+  const StringEntry& Entry(int index) const override {
+    CheckListIndex(index, Count());
     return rows_[static_cast<std::size_t>(index)];
   }
-  void Insert(int index, const std::string& s) override {
-    Check(index, Count() + 1);
+  void InsertEntry(int index, StringEntry entry) override {
+    CheckListIndex(index, Count() + 1);
     if (HWND h = owner_.Handle()) {
       const LRESULT r = SendMessageW(h, LB_INSERTSTRING, static_cast<WPARAM>(index),
-                                     reinterpret_cast<LPARAM>(Widen(s).c_str()));
+                                     reinterpret_cast<LPARAM>(ShownText(entry).c_str()));
       if (r == LB_ERR || r == LB_ERRSPACE) throw std::runtime_error("the list box refused a row");
     }
-    rows_.insert(rows_.begin() + index, s);
+    rows_.insert(rows_.begin() + index, std::move(entry));
   }
   void Delete(int index) override {
-    Check(index, Count());
+    CheckListIndex(index, Count());
     if (HWND h = owner_.Handle()) SendMessageW(h, LB_DELETESTRING, static_cast<WPARAM>(index), 0);
     rows_.erase(rows_.begin() + index);
   }
@@ -51,16 +51,13 @@ public:
   // Rows added before the window existed.
   void Fill() {
     HWND h = owner_.Handle();
-    for (const auto& s : rows_)
-      SendMessageW(h, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Widen(s).c_str()));
+    for (const auto& e : rows_)
+      SendMessageW(h, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(ShownText(e).c_str()));
   }
 
 private:
-  static void Check(int index, int limit) {
-    if (index < 0 || index >= limit) throw std::out_of_range("list index out of bounds");
-  }
   ListBox& owner_;
-  std::vector<std::string> rows_;
+  std::vector<StringEntry> rows_;
 };
 
 ListBox::ListBox(std::string name)
@@ -168,8 +165,10 @@ bool ListBox::HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
   case WM_CONTEXTMENU: {
     if (!Popup) return false;
     POINT pt{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
-    if (lp == -1) {
-      // From the keyboard: below the caret row.
+    // From the keyboard (Shift+F10, the menu key) both coordinates are -1; the whole LPARAM is
+    // not -1 where it is wider than the two.
+    if (pt.x == -1 && pt.y == -1) {
+      // Below the caret row.
       RECT r{};
       const int caret = ItemIndex();
       if (caret < 0 || SendMessageW(hwnd_, LB_GETITEMRECT, static_cast<WPARAM>(caret),

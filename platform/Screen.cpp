@@ -1,6 +1,8 @@
 #include "platform/Screen.h"
+#include "platform/Canvas.h"
 #include "platform/Encoding.h"
 #include "platform/LastError.h"
+#include "platform/WindowDc.h"
 
 #include <windows.h>
 
@@ -12,21 +14,8 @@ namespace platform {
 
 namespace {
 
-// The desktop window's DC, released as soon as the reader is done with it.
-class DesktopDc {
-public:
-  DesktopDc() : wnd_(GetDesktopWindow()), dc_(GetWindowDC(wnd_)) {
-    if (!dc_) ThrowLastError("GetWindowDC");
-  }
-  ~DesktopDc() { ReleaseDC(wnd_, dc_); }
-  DesktopDc(const DesktopDc&) = delete;
-  DesktopDc& operator=(const DesktopDc&) = delete;
-  HDC Get() const { return dc_; }
-
-private:
-  HWND wnd_;
-  HDC dc_;
-};
+std::function<bool(Point&)> cursorPosSource;
+std::function<bool()> screenCopyCheck;
 
 std::function<Point()> displaySizeSource;
 std::optional<Point> displaySize; // width and height, while known
@@ -56,15 +45,32 @@ void SetDisplaySizeSourceForTests(std::function<Point()> widthAndHeight) {
   displaySize.reset();
 }
 
+std::optional<Point> TryCursorPos() {
+  Point p;
+  if (cursorPosSource) {
+    if (!cursorPosSource(p)) return std::nullopt;
+    return p;
+  }
+  POINT pt{};
+  if (!GetCursorPos(&pt)) return std::nullopt;
+  return Point{pt.x, pt.y};
+}
+
 Point CursorPos() {
-  POINT p{};
-  if (!GetCursorPos(&p)) ThrowLastError("GetCursorPos");
-  return Point{p.x, p.y};
+  if (const std::optional<Point> p = TryCursorPos()) return *p;
+  ThrowLastError("GetCursorPos");
 }
 
 TColor ReadScreenPixel(int x, int y) {
-  DesktopDc dc;
+  const WindowDc dc(GetDesktopWindow(), WindowDc::Area::Whole);
   return static_cast<TColor>(GetPixel(dc.Get(), x, y));
+}
+
+bool CopyFromScreen(Canvas& canvas, const Rect& dest, const Rect& source) {
+  const WindowDc dc(GetDesktopWindow());
+  Canvas screen(dc.Get()); // let go of before the DC is released
+  if (screenCopyCheck && !screenCopyCheck()) return false;
+  return canvas.TryCopyRect(dest, screen, source);
 }
 
 char LocaleDecimalSeparator() {
@@ -81,6 +87,14 @@ TColor SysColor(int index) {
 void ShellOpen(void* parentHwnd, const std::string& addressUtf8) {
   const std::string address = Utf8ToAnsi(addressUtf8);
   ShellExecuteA(static_cast<HWND>(parentHwnd), "open", address.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+}
+
+void SetCursorPosSourceForTests(std::function<bool(Point&)> source) {
+  cursorPosSource = std::move(source);
+}
+
+void SetScreenCopyCheckForTests(std::function<bool()> allowed) {
+  screenCopyCheck = std::move(allowed);
 }
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "windows/RadomColor.h"
 #include "platform/Application.h"
+#include "platform/RunningMark.h"
 #include <chrono>
 
 namespace companion {
@@ -25,6 +26,7 @@ void TRndLabColForm::FormCreate() {
   // The only seeding this window does; later draws continue the sequence.
   random_.seed(
       static_cast<std::mt19937::result_type>(std::chrono::system_clock::now().time_since_epoch().count()));
+  ColorLabels.fill(nullptr); // only this window's bars, also when making them fails part of the way
   for (int i = 1; i <= ColorBarCount; ++i) {
     auto& bar = Make<platform::Label>("");
     ColorLabels[i] = &bar;
@@ -41,11 +43,16 @@ void TRndLabColForm::FormCreate() {
 }
 
 void TRndLabColForm::ColorLabelMouseEnter(platform::Label& Sender) {
+  enteredBar_ = &Sender;
+  // A bar entered while another hover pumps leaves the preview to that one, which then shows
+  // the last bar entered.
+  const platform::RunningMark mark(hoverRunning_);
+  if (mark.Nested()) return;
   // Pending messages first: a click on this bar may be handled here, and the preview is still
   // set before the modal showing ends, so the colour handed back is the bar's.
   platform::App().ProcessMessages();
   LblColor.Transparent = false;
-  LblColor.SetColor(Sender.Color());
+  LblColor.SetColor(enteredBar_->Color());
   LblColor.Invalidate();
 }
 
@@ -58,6 +65,9 @@ void TRndLabColForm::ColorLabelClick() {
 }
 
 void TRndLabColForm::BtnChangeColorClick() {
+  // A creation that failed part of the way left bars missing: then nothing changes.
+  for (int i = 1; i <= ColorBarCount; ++i)
+    if (!ColorLabels[i]) return;
   for (int i = 1; i <= ColorBarCount; ++i)
     ColorLabels[i]->SetColor(RandomColor());
 }

@@ -30,6 +30,8 @@ public:
 private:
   platform::TColor RandomColor();
   std::mt19937 random_;
+  bool hoverRunning_ = false;
+  platform::Label* enteredBar_ = nullptr; // the last bar the pointer entered
 };
 
 inline constexpr int ColorBarCount = 65;

@@ -7,18 +7,26 @@ E2E_TOP=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 . "$E2E_TOP/tests/e2e/window.sh"
 E2E_EXE="${E2E_EXE:-$E2E_TOP/build/windows-tests/bin/zevpicker.exe}"
 E2E_DIR=$(mktemp -d /tmp/zev-e2e.XXXXXX)
-export ZEV_URL_LOG="$E2E_DIR/urls.log"
+# The case's own records stay out of the program's folder, which holds only what the program made.
+E2E_LOGS=$(mktemp -d /tmp/zev-e2e-logs.XXXXXX)
+export ZEV_URL_LOG="$E2E_LOGS/urls.log"
+# The stub launcher records whether the main window (its X id in this file) was on the screen.
+export ZEV_WATCH_FILE="$E2E_LOGS/main-window" ZEV_WATCH_LOG="$E2E_LOGS/window-at-open.log"
 export PATH="$E2E_TOP/tests/e2e/bin:$PATH"
 : >"$ZEV_URL_LOG"
 cp "$E2E_EXE" "$E2E_DIR/"
 E2E_PID=
 E2E_WID=
 E2E_CAPTION="ZEV取色助手1.3"
+E2E_HELPER="$E2E_TOP/build/windows-tests/bin/e2e_helper.exe"
+E2E_HOLD_PID=
+E2E_HOLD_OUT=$(mktemp /tmp/zev-e2e-hold.XXXXXX)
 
 e2e_cleanup() {
   [ -n "$E2E_PID" ] && kill "$E2E_PID" 2>/dev/null || true
+  [ -n "$E2E_HOLD_PID" ] && kill "$E2E_HOLD_PID" 2>/dev/null || true
   wait 2>/dev/null || true
-  rm -rf "$E2E_DIR"
+  rm -rf "$E2E_DIR" "$E2E_LOGS" "$E2E_HOLD_OUT"
 }
 trap e2e_cleanup EXIT
 trap 'exit 143' TERM INT
@@ -43,25 +51,60 @@ start_program_only() {
   (cd "$E2E_DIR" && exec wine "$E2E_DIR/zevpicker.exe") >/dev/null 2>&1 &
   E2E_PID=$!
   E2E_WID=$(wait_window "$E2E_CAPTION" 300) || fail "main window did not appear"
+  echo "$E2E_WID" >"$ZEV_WATCH_FILE"
 }
 set_up_screen() {
   xsetroot -solid '#404040'
   xdotool mousemove --sync 900 700
 }
 
-# Waits until the program has ended by itself (N tenths of a second); fails otherwise.
+# Waits until the program has ended by itself (N tenths of a second) with exit status 0; fails
+# otherwise, also when it crashed or reported a failure.
 wait_exit() {
+  local status=0
   for _ in $(seq 1 "${1:-300}"); do
-    kill -0 "$E2E_PID" 2>/dev/null || { wait "$E2E_PID" 2>/dev/null || true; E2E_PID=; return 0; }
+    if ! kill -0 "$E2E_PID" 2>/dev/null; then
+      wait "$E2E_PID" 2>/dev/null || status=$?
+      E2E_PID=
+      [ "$status" -eq 0 ] || fail "program ended with exit status $status"
+      return 0
+    fi
     sleep 0.1
   done
   fail "program did not end"
+}
+
+# Another Windows program holds a file of the program's folder open: "none" lets nobody else open
+# it, "read" lets others read it but not write it. Waits until it does.
+hold_file() { # name, none|read
+  : >"$E2E_HOLD_OUT"
+  (cd "$E2E_DIR" && exec wine "$E2E_HELPER" hold "$1" "$2") >>"$E2E_HOLD_OUT" 2>/dev/null &
+  E2E_HOLD_PID=$!
+  wait_until 300 grep -q '^held' "$E2E_HOLD_OUT" || fail "could not hold $1: $(cat "$E2E_HOLD_OUT")"
+}
+release_file() {
+  kill "$E2E_HOLD_PID" 2>/dev/null || true
+  wait "$E2E_HOLD_PID" 2>/dev/null || true
+  E2E_HOLD_PID=
 }
 
 # The colour of a screen pixel as RRGGBB.
 screen_pixel() {
   import -window root -crop "1x1+$1+$2" -depth 8 txt:- | grep -oE '#[0-9A-Fa-f]{6}' | head -n1 | tr -d '#' |
     tr a-f A-F
+}
+
+# The main window was out of sight each time the program asked the shell to open an address. It
+# is hidden before the exit page opens and destroyed 200 ms later, so a launcher that comes late
+# finds it gone; a window still on the screen takes Wine (with no window manager) about two
+# seconds to take down, so the launcher finds it there.
+expect_hidden_at_open() {
+  local states
+  states=$(tr '\n' ' ' <"$ZEV_WATCH_LOG" 2>/dev/null || true)
+  [ -n "$states" ] || fail "$1: no address was opened"
+  for s in $states; do
+    [ "$s" = IsUnMapped ] || [ "$s" = gone ] || fail "$1: the main window was $s when the address was opened"
+  done
 }
 
 # Waits up to N tenths of a second for a command to succeed.

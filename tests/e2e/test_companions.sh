@@ -57,6 +57,18 @@ palette=$(palette_pixel)
 [ "$palette" != "$magnifier" ] || fail "the magnifier still shows after the random colours window ($palette)"
 sleep 1.5
 expect_eq "$(palette_pixel)" "$palette" "palette a while after the random colours window"
+# Picking itself is off: with the pointer resting over the root and the root turned green, a
+# magnifier would show green within a tick; the palette shows what it showed.
+xdotool mousemove --sync 900 700
+main_points
+zoom_before=$(screen_pixel "$zoom_x" "$zoom_y")
+xsetroot -solid '#20A060'
+wait_until 100 pixel_is 900 650 20A060 || fail "the root did not turn green"
+if wait_until 20 pixel_is "$zoom_x" "$zoom_y" 20A060; then
+  fail "the magnifier follows the screen after the random colours window: picking is still on"
+fi
+expect_eq "$(screen_pixel "$zoom_x" "$zoom_y")" "$zoom_before" "palette over the magnifier's place"
+xsetroot -solid '#404040'
 
 # Opened again and closed with Alt+F4: the clipboard stays as it was.
 click_random_button

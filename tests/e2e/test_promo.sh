@@ -39,4 +39,5 @@ wait_exit
 wait_until 100 test -s "$ZEV_URL_LOG" || fail "no page opened at the end"
 sleep 0.5 # time for a second page, which must not come
 expect_eq "$(cat "$ZEV_URL_LOG")" "$HOST/" "pages opened at the end"
+expect_hidden_at_open "exit button"
 echo "promo: ok"

@@ -17,6 +17,7 @@ for f in colors fav favcol; do [ -f "$E2E_DIR/$f" ] || fail "$f not written by t
 wait_until 100 test -s "$ZEV_URL_LOG" || fail "no page opened by the close box"
 sleep 0.5 # time for a second page, which must not come
 expect_eq "$(cat "$ZEV_URL_LOG")" "http://127.0.0.1:8765/" "pages opened by the close box"
+expect_hidden_at_open "close box"
 
 printf '; my notes\r\n[other]\r\nx=1\r\n[default]\r\nPasteType=5\r\nextra=keep me\r\nColorValType=9\r\nCbColorPre=2\r\nAlwaysOnTop=abc\r\n[last]\r\ny=2\r\n' \
   >"$E2E_DIR/default"

@@ -137,6 +137,21 @@ TEST_F(HistoryTest, OpeningReplacesTheRowsAndLeavesThemWithoutColours) {
   EXPECT_EQ(ClipboardText(), "untouched");
 }
 
+TEST_F(HistoryTest, AnOpenedFileIsSavedAgainByteForByte) {
+  // Lines that code page 936 cannot decode, beside ones it can, with lone CR and LF ends.
+  const std::string lines = "x\x81\r\xEF\xBF\xBD\n" + platform::Utf8ToAnsi("红色") + "\r\n#010203";
+  auto& f = Make({{"mine.colors", lines}});
+  f.OpenDialog1.FileName = PathOf("mine.colors");
+  f.SaveDialog1.FileName = PathOf("again.colors");
+  {
+    DialogAnswer ok(true);
+    f.BtnOpenClick();
+    f.BtnSaveAsClick();
+  }
+  EXPECT_EQ(ReadFile("again.colors"),
+            "x\x81\r\n\xEF\xBF\xBD\r\n" + platform::Utf8ToAnsi("红色") + "\r\n#010203\r\n");
+}
+
 TEST_F(HistoryTest, ALongOpenedHistoryIsEmptiedByTheNextPick) {
   std::string lines;
   for (int i = 0; i < 150; ++i)

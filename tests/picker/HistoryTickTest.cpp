@@ -210,5 +210,61 @@ TEST_F(TickTest, GetScreenPixelReadsThePixelAndGivesMinusOneOffTheScreen) {
   EXPECT_EQ(picker::GetScreenPixel(platform::ScreenWidth() + 10, 10), -1);
 }
 
+TEST_F(TickTest, APositionThatCannotBeReadSamplesNothingAndPickingGoesOn) {
+  auto& f = MakePicking();
+  ArmPickingTimers(f);
+  SecureDesktop desktop;
+  f.TimerGetColorTimer();
+  EXPECT_EQ(desktop.Reads(), 1);
+  EXPECT_EQ(f.LbColors.Items().Count(), 0);
+  EXPECT_EQ(f.LblCurVal.Text(), "_____");
+  EXPECT_TRUE(f.ImgCopy.Picture.Empty());
+  EXPECT_TRUE(f.TimerGetColor.Enabled());
+  EXPECT_TRUE(f.TimerShowZoom.Enabled());
+  // Readable again: the next tick samples by itself.
+  desktop.Readable(true);
+  f.TimerGetColorTimer();
+  ASSERT_EQ(f.LbColors.Items().Count(), 1);
+  EXPECT_EQ(f.LbColors.Items()[0], "#C04020");
+}
+
+TEST_F(TickTest, AFailedStepSwitchesBothTimersOffWhileTheToggleStillShowsPickingOn) {
+  auto& f = MakePicking();
+  ArmPickingTimers(f);
+  f.FColorValues.reset(); // the value list is missing: adding the sample fails
+  f.TimerGetColorTimer();
+  EXPECT_FALSE(f.TimerGetColor.Enabled());
+  EXPECT_FALSE(f.TimerShowZoom.Enabled());
+  EXPECT_EQ(f.BtnStartGetColor.Tag, 1);
+  EXPECT_TRUE(ShowsFace(f.BtnStartGetColor.Glyph, "CSTARTGETCOLOR"));
+}
+
+TEST_F(TickTest, AnUnreadablePixelGoesThroughTheTickAsMinusOne) {
+  auto& f = MakePicking();
+  f.CbColorValType.SetItemIndex(1);
+  SecureDesktop desktop;
+  desktop.Readable(true);
+  desktop.Position = platform::Point{-5, -5}; // off the screen: the pixel cannot be read
+  f.TimerGetColorTimer();
+  EXPECT_EQ(f.LblCurVal.Color(), -1);
+  ASSERT_EQ(f.LbColors.Items().Count(), 1);
+  EXPECT_EQ(f.LbColors.Items()[0], "255,255,255");
+  ASSERT_EQ(f.FColorValues->Count(), 1);
+  EXPECT_EQ((*f.FColorValues)[0], "-1");
+  EXPECT_TRUE(AllPixels(f.ImgCopy.Picture, static_cast<platform::TColor>(Painted(-1))));
+  EXPECT_EQ(ClipboardText(), "untouched");
+}
+
+TEST_F(TickTest, ATickHandedOutInsideATickReturnsAtOnce) {
+  auto& f = MakePicking();
+  SecureDesktop desktop;
+  desktop.Readable(true);
+  // A pump inside the tick once its next tick is due, as one that a slow step might run.
+  const Nesting n = TickWithTheNextOneDue(f.TimerGetColor, desktop, true);
+  EXPECT_GE(n.DeepestRun, 2) << "the pump handed out no tick";
+  EXPECT_EQ(n.DeepestRead, 1) << "a tick ran inside the tick";
+  EXPECT_EQ(f.LbColors.Items().Count(), 1);
+}
+
 } // namespace
 } // namespace picker_test

@@ -4,6 +4,8 @@
 #include "WindowProbes.h"
 #include <memory>
 #include <ostream>
+#include <stdexcept>
+#include <string>
 
 namespace picker_test {
 namespace {
@@ -379,6 +381,84 @@ TEST_F(MagnifierTest, ManyNoticeTicksLeaveNoGdiObjectsBehind) {
   for (int i = 0; i < 3000; ++i)
     f.TimerShowZoomTimer();
   EXPECT_GE(GdiRoom(), gdiRoom - 8);
+}
+
+struct SecureCase {
+  const char* Name;
+  bool PositionReadable; // else the position cannot be read; when it can, the screen copy is refused
+};
+
+// Names the case in test output (instead of its bytes).
+void PrintTo(const SecureCase& c, std::ostream* os) {
+  *os << c.Name;
+}
+
+class SecureDesktopTest : public MagnifierTest, public ::testing::WithParamInterface<SecureCase> {};
+
+TEST_P(SecureDesktopTest, ATickThatCannotReadTheScreenDoesNothingAndPickingGoesOn) {
+  auto& f = Make();
+  PointAtPatch();
+  ArmPickingTimers(f);
+  f.LblHnit.SetCaption("old hint");
+  SecureDesktop desktop;
+  desktop.Readable(GetParam().PositionReadable);
+  f.TimerShowZoomTimer();
+  EXPECT_EQ(At(f, 10, 10), Marker);
+  EXPECT_EQ(At(f, 118, 40), Marker) << "no cross-hair either";
+  EXPECT_EQ(f.LblHnit.Caption(), "old hint");
+  EXPECT_TRUE(f.TimerShowZoom.Enabled());
+  EXPECT_TRUE(f.TimerGetColor.Enabled());
+  // Once the screen can be read again, the next tick draws.
+  desktop.Readable(true);
+  desktop.CopyAllowed(true);
+  f.TimerShowZoomTimer();
+  EXPECT_EQ(At(f, 10, 10), static_cast<platform::TColor>(PatchColour));
+  EXPECT_EQ(At(f, 118, 40), 0);
+  EXPECT_EQ(f.LblHnit.Caption(), PositionText(patch_->Centre().x, patch_->Centre().y));
+}
+
+INSTANTIATE_TEST_SUITE_P(Reads, SecureDesktopTest,
+                         ::testing::Values(SecureCase{"PositionUnreadable", false},
+                                           SecureCase{"ScreenCopyRefused", true}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(MagnifierTest, MinimisedWithAnUnreadablePositionTheLineKeepsItsText) {
+  auto& f = Make();
+  f.Show();
+  ShowWindow(f.Handle(), SW_MINIMIZE);
+  ASSERT_TRUE(platform::App().IsMinimized());
+  ArmPickingTimers(f);
+  f.LblHnit.SetCaption("old hint");
+  SecureDesktop desktop;
+  f.TimerShowZoomTimer();
+  EXPECT_EQ(f.LblHnit.Caption(), "old hint");
+  EXPECT_TRUE(f.TimerShowZoom.Enabled());
+  EXPECT_TRUE(f.TimerGetColor.Enabled());
+}
+
+TEST_F(MagnifierTest, AnyOtherFailureSwitchesBothTimersOff) {
+  auto& f = Make();
+  PointAtPatch();
+  ArmPickingTimers(f);
+  SecureDesktop desktop;
+  desktop.BeforeRead = [] { throw std::runtime_error("the position read failed otherwise"); };
+  f.TimerShowZoomTimer();
+  EXPECT_FALSE(f.TimerShowZoom.Enabled());
+  EXPECT_FALSE(f.TimerGetColor.Enabled());
+  EXPECT_EQ(f.BtnStartGetColor.Tag, 1) << "the toggle still shows picking on";
+}
+
+TEST_F(MagnifierTest, ATickHandedOutByItsOwnPumpReturnsAtOnce) {
+  auto& f = Make();
+  PointAtPatch();
+  SecureDesktop desktop;
+  desktop.Readable(true);
+  desktop.CopyAllowed(true);
+  const Nesting n = TickWithTheNextOneDue(f.TimerShowZoom, desktop, false);
+  EXPECT_GE(n.DeepestRun, 2) << "the pump handed out no tick";
+  EXPECT_EQ(n.DeepestRead, 1) << "a tick ran inside the tick";
+  EXPECT_EQ(desktop.Reads(), 2);
+  EXPECT_EQ(At(f, 10, 10), static_cast<platform::TColor>(PatchColour));
 }
 
 } // namespace

@@ -6,9 +6,15 @@
 #include "platform/Application.h"
 #include "platform/Bitmap.h"
 #include "platform/Encoding.h"
+#include "platform/Files.h"
 #include "platform/Resources.h"
 #include "platform/Strings.h"
 #include "promo/ExitPage.h"
+#include "tests/ExceptionText.h"
+#include "windows/RadomColor.h"
+#include "windows/aboutus.h"
+#include "windows/helpdoc.h"
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -68,7 +74,19 @@ protected:
       WriteFile(name, bytes);
     platform::App().CreateForm(picker::FrmTinzora);
     form = picker::FrmTinzora;
+    ReportEscapes();
     return *form;
+  }
+
+  // What escapes a handler still reaches the program's exception handler, which drops it as the
+  // program must; a test that does not expect it fails.
+  void ReportEscapes() {
+    auto program = platform::App().OnException;
+    platform::App().OnException = [this, program](std::exception_ptr e) {
+      ++escaped;
+      if (!expectEscapes) ADD_FAILURE() << "escaped a handler: " << test_support::ExceptionText(e);
+      if (program) program(e);
+    };
   }
 
   // Frees the window as the end of the program does; its destroy handler runs.
@@ -76,10 +94,16 @@ protected:
     platform::App().DestroyForms();
     form = nullptr;
     picker::FrmTinzora = nullptr;
+    // The companion windows went with it; the next test's window makes its own.
+    companion::RndLabColForm = nullptr;
+    companion::FrmHelp = nullptr;
+    companion::FrmVersion = nullptr;
   }
 
   picker::TFrmTinzora* form = nullptr;
   std::vector<std::string> openedPages; // addresses the exit page routine opened
+  bool expectEscapes = false;           // the test makes a handler fail on purpose
+  int escaped = 0;                      // exceptions that reached the exception handler
 
 private:
   std::filesystem::path folder_;

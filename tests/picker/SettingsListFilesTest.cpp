@@ -1,5 +1,6 @@
 // The list files "colors", "fav" and "favcol": line ends read in every form and written as CR LF,
-// files read independently, and a file that could not be read is not written over at exit.
+// every other byte of a line kept, files read independently, each file written on its own (the
+// favourites' pair as one), and a file that could not be read is not written over at exit.
 #include "PickerFixture.h"
 #include <vector>
 
@@ -41,14 +42,26 @@ TEST_F(ListFilesTest, FoldersInTheListFilesPlaceAreNoListAtStart) {
   EXPECT_FALSE(f.FColorsUnreadable);
 }
 
-TEST_F(ListFilesTest, ListFileThatCannotBeWrittenSkipsTheListFilesAfterIt) {
+TEST_F(ListFilesTest, ListFileThatCannotBeWrittenLeavesTheOthersToBeWritten) {
   std::filesystem::create_directory(FsPath("colors"));
-  auto& f = Create({{"fav", "x\r\n"}});
+  auto& f = Create({{"fav", "x\r\n"}, {"favcol", "1\r\n"}});
   f.LbFavColor.Items().Insert(0, "y");
+  f.FFavValues->Insert(0, "2");
   Destroy();
-  EXPECT_EQ(ReadFile("fav"), "x\r\n");
-  EXPECT_FALSE(Exists("favcol"));
+  EXPECT_EQ(ReadFile("fav"), "y\r\nx\r\n");
+  EXPECT_EQ(ReadFile("favcol"), "2\r\n1\r\n");
   EXPECT_TRUE(Exists("default"));
+}
+
+TEST_F(ListFilesTest, LinesTheCodePageCannotDecodeComeBackByteForByte) {
+  // "x" with a lone lead byte, the UTF-8 bytes of U+FFFD, "颜色" in code page 936, a lone trail.
+  const std::string lines = "x\x81\r\n\xEF\xBF\xBD\r\n\xD1\xD5\xC9\xAB\r\n\xFF\r\n";
+  auto& f = Create({{"colors", lines}, {"fav", lines}, {"favcol", lines}});
+  EXPECT_EQ(f.LbFavColor.Items().Get(2), "颜色"); // shown converted
+  Destroy();
+  EXPECT_EQ(ReadFile("colors"), lines);
+  EXPECT_EQ(ReadFile("fav"), lines);
+  EXPECT_EQ(ReadFile("favcol"), lines);
 }
 
 // One list file held open by another program without sharing while the window starts.
@@ -84,9 +97,11 @@ TEST_P(UnreadableListFile, LeavesItsListEmptyLoadsTheRestAndKeepsTheFile) {
   f.FFavValues->Insert(0, "0");
   Destroy();
 
+  // "fav" and "favcol" pair up line by line: one that could not be read keeps both as they were.
+  const bool favourites = locked == "fav" || locked == "favcol";
   EXPECT_EQ(ReadFile("colors"), locked == "colors" ? colors : "c0\r\n" + colors);
-  EXPECT_EQ(ReadFile("fav"), locked == "fav" ? fav : "f0\r\n" + fav);
-  EXPECT_EQ(ReadFile("favcol"), locked == "favcol" ? favcol : "0\r\n" + favcol);
+  EXPECT_EQ(ReadFile("fav"), favourites ? fav : "f0\r\n" + fav);
+  EXPECT_EQ(ReadFile("favcol"), favourites ? favcol : "0\r\n" + favcol);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachFile, UnreadableListFile, ::testing::Values("colors", "fav", "favcol"),

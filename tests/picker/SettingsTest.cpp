@@ -170,17 +170,40 @@ TEST_F(SettingsTest, HandEditedFileKeepsItsOtherKeysSectionsAndComments) {
                    "[third]", "y=2"}));
 }
 
-TEST_F(SettingsTest, SettingsFileThatCannotBeWrittenEndsTheSaveBeforeTheListFiles) {
+TEST_F(SettingsTest, SettingsFileThatCannotBeWrittenLeavesTheListFilesToBeWritten) {
   // A folder in the settings file's place: every read gives the default, every write fails.
   std::filesystem::create_directory(FsPath("default"));
   auto& f = Create({{"colors", "old\r\n"}});
   EXPECT_EQ(f.BtnAlwaysOnTop.Tag, 1);
   f.LbColors.Items().Insert(0, "new");
   f.LbFavColor.Items().Add("fav");
+  f.FFavValues->Add("255");
   Destroy();
-  EXPECT_EQ(ReadFile("colors"), "old\r\n");
-  EXPECT_FALSE(Exists("fav"));
-  EXPECT_FALSE(Exists("favcol"));
+  EXPECT_EQ(ReadFile("colors"), "new\r\nold\r\n");
+  EXPECT_EQ(ReadFile("fav"), "fav\r\n");
+  EXPECT_EQ(ReadFile("favcol"), "255\r\n");
+}
+
+TEST_F(SettingsTest, SettingsFileLockedAgainstWritingStaysAsItWasAndTheListsAreWritten) {
+  // Another program reads the file and lets nobody write it (running as root, Wine writes a
+  // file whatever its read-only attribute says).
+  const std::string settings = "[default]\r\nColorValType=2\r\n";
+  WriteFile("default", settings);
+  HANDLE reader = CreateFileW(FsPath("default").c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(reader, INVALID_HANDLE_VALUE);
+  auto& f = Create();
+  EXPECT_EQ(f.CbColorValType.ItemIndex(), 2) << "the settings are read all the same";
+  f.CbColorValType.SetItemIndex(4);
+  f.LbColors.Items().Add("#FF0000");
+  f.LbFavColor.Items().Add("fav");
+  f.FFavValues->Add("255");
+  Destroy();
+  CloseHandle(reader);
+  EXPECT_EQ(ReadFile("default"), settings);
+  EXPECT_EQ(ReadFile("colors"), "#FF0000\r\n");
+  EXPECT_EQ(ReadFile("fav"), "fav\r\n");
+  EXPECT_EQ(ReadFile("favcol"), "255\r\n");
 }
 
 } // namespace

@@ -1,4 +1,6 @@
 // The picker's window tests run with the application initialised, as the program block does.
+// The main window installs its own exception handler when it is made; the fixture wraps it, so
+// that what escapes a handler fails the test unless the test expects it.
 #include "platform/Application.h"
 #include <gtest/gtest.h>
 

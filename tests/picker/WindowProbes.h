@@ -6,7 +6,9 @@
 #include "platform/Clipboard.h"
 #include "platform/Encoding.h"
 #include "platform/Screen.h"
+#include <algorithm>
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -273,7 +275,120 @@ inline DWORD UserCount() {
   return GetGuiResources(GetCurrentProcess(), GR_USEROBJECTS);
 }
 
+// ---- The screen as the secure desktop leaves it ---------------------------------------------------
+
+// Stands in for the system's pointer position and screen copies while it lives: the position
+// reads fail (as while the secure desktop is shown) until Readable(true), and screen copies are
+// refused until CopyAllowed(true). Each read runs a test's action first, if it has one.
+class SecureDesktop {
+public:
+  SecureDesktop() {
+    platform::SetCursorPosSourceForTests([this](platform::Point& p) {
+      ++reads_;
+      if (BeforeRead) BeforeRead();
+      if (!readable_) return false;
+      if (Position) {
+        p = *Position;
+        return true;
+      }
+      POINT pt{};
+      if (!GetCursorPos(&pt)) return false;
+      p = {pt.x, pt.y};
+      return true;
+    });
+    platform::SetScreenCopyCheckForTests([this] { return copyAllowed_; });
+  }
+  ~SecureDesktop() {
+    platform::SetCursorPosSourceForTests(nullptr);
+    platform::SetScreenCopyCheckForTests(nullptr);
+  }
+  SecureDesktop(const SecureDesktop&) = delete;
+  SecureDesktop& operator=(const SecureDesktop&) = delete;
+
+  void Readable(bool r) { readable_ = r; }
+  void CopyAllowed(bool a) { copyAllowed_ = a; }
+  int Reads() const { return reads_; }
+  std::function<void()> BeforeRead;
+  std::optional<platform::Point> Position; // given instead of the real pointer's place
+
+private:
+  bool readable_ = false, copyAllowed_ = false;
+  int reads_ = 0;
+};
+
+// ---- Ticks inside ticks ----------------------------------------------------------------------------
+
+// Counts how deeply the runs of a timer's handler nest while it lives.
+class TickDepth {
+public:
+  explicit TickDepth(platform::Timer& timer) : timer_(timer), handler_(timer.OnTimer) {
+    timer.OnTimer = [this] {
+      ++depth_;
+      if (depth_ > deepest_) deepest_ = depth_;
+      handler_();
+      --depth_;
+    };
+  }
+  ~TickDepth() { timer_.OnTimer = handler_; }
+  TickDepth(const TickDepth&) = delete;
+  TickDepth& operator=(const TickDepth&) = delete;
+  int Depth() const { return depth_; }
+  int Deepest() const { return deepest_; }
+
+private:
+  platform::Timer& timer_;
+  std::function<void()> handler_;
+  int depth_ = 0, deepest_ = 0;
+};
+
+// Waits, as a slow screen read would, until a tick of the window's timers is due: the next
+// message pump then hands it out. False when none came within a generous bound.
+inline bool WaitForTimerTick() {
+  HWND timers = FindWindowExW(HWND_MESSAGE, nullptr, L"ZevTimers", nullptr);
+  const ULONGLONG giveUp = GetTickCount64() + 10000;
+  MSG m;
+  while (!PeekMessageW(&m, timers, WM_TIMER, WM_TIMER, PM_NOREMOVE)) {
+    if (!timers || GetTickCount64() > giveUp) return false;
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_TIMER);
+  }
+  return true;
+}
+
+struct Nesting {
+  int DeepestRun = 0;  // how deeply the runs of the handler nested
+  int DeepestRead = 0; // the deepest run that read the pointer position
+};
+
+// Runs one tick of the timer as the message loop does, with its next tick coming due during
+// the tick's first position read; pumpThere: the tick pumps messages right there.
+inline Nesting TickWithTheNextOneDue(platform::Timer& timer, SecureDesktop& desktop, bool pumpThere) {
+  TickDepth depth(timer);
+  Nesting n;
+  desktop.BeforeRead = [&] {
+    n.DeepestRead = std::max(n.DeepestRead, depth.Depth());
+    if (desktop.Reads() > 1) return;
+    EXPECT_TRUE(WaitForTimerTick()) << "the next tick never came due";
+    if (pumpThere) platform::App().ProcessMessages();
+  };
+  timer.SetInterval(10);
+  timer.SetEnabled(true);
+  timer.Tick();
+  timer.SetEnabled(false);
+  desktop.BeforeRead = nullptr;
+  n.DeepestRun = depth.Deepest();
+  return n;
+}
+
 // ---- The window with its timers still ------------------------------------------------------------
+
+// Both ticking timers switched on with an interval that never comes: a failed tick switches
+// them off, a tick that gives up quietly leaves them on.
+inline void ArmPickingTimers(picker::TFrmTinzora& f) {
+  for (platform::Timer* t : {&f.TimerGetColor, &f.TimerShowZoom}) {
+    t->SetInterval(3600000);
+    t->SetEnabled(true);
+  }
+}
 
 // The tests call the handlers themselves: no tick of the window's timers may come in between.
 inline void StopTimers(picker::TFrmTinzora& f) {

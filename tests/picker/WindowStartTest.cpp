@@ -85,7 +85,9 @@ TEST_F(WindowStart, ExitButtonEndsTheMessageLoop) {
 TEST_F(WindowStart, EscapingExceptionsAreDroppedAndTheWindowGoesOn) {
   auto& f = Create();
   ASSERT_TRUE(platform::App().OnException);
+  expectEscapes = true;
   platform::App().Guard([] { throw std::runtime_error("escaped"); });
+  EXPECT_EQ(escaped, 1);
   f.BtnColorPre.Click();
   EXPECT_EQ(f.BtnColorPre.Tag, 1);
 }

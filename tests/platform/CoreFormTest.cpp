@@ -2,8 +2,11 @@
 #include "platform/Controls.h"
 #include "platform/Timer.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <memory>
+#include <ole2.h>
 #include <string>
 #include <vector>
 
@@ -128,6 +131,48 @@ TEST_F(CoreForm, ClosingTheMainFormEndsTheApplication) {
   EXPECT_TRUE(PeekMessageW(&m, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
 }
 
+// Run in a process of its own: a program that ended there would end the test as passed.
+TEST_F(CoreForm, ASessionThatGoesOnEndsNothing) {
+  EXPECT_EXIT(
+      {
+        main->Show();
+        bool destroyed = false;
+        main->OnDestroy = [&] { destroyed = true; };
+        // Asked whether the session may end, then told that it does not (a shut-down called off).
+        const LRESULT mayEnd = SendMessageW(main->Handle(), WM_QUERYENDSESSION, 0, 0);
+        SendMessageW(companion->Handle(), WM_ENDSESSION, FALSE, 0);
+        SendMessageW(main->Handle(), WM_ENDSESSION, FALSE, 0);
+        MSG m;
+        std::fprintf(stderr, "may end %d, window %d, ended %d, destroyed %d, quit %d",
+                     static_cast<int>(mayEnd), IsWindow(main->Handle()) ? 1 : 0, App().Terminated() ? 1 : 0,
+                     destroyed ? 1 : 0, PeekMessageW(&m, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE) ? 1 : 0);
+        std::exit(7);
+      },
+      testing::ExitedWithCode(7), "may end 1, window 1, ended 0, destroyed 0, quit 0$");
+}
+
+// The end of the session reaches the program through any of its windows: the forms are destroyed,
+// main form last, and the process ends as after a normal end, before the message is answered.
+class CoreSessionEnd : public CoreForm, public testing::WithParamInterface<bool> {};
+
+TEST_P(CoreSessionEnd, EndsTheProgramAsANormalEndDoes) {
+  const bool toMain = GetParam();
+  EXPECT_EXIT(
+      {
+        companion->OnDestroy = [] { std::fputs("companion destroyed;", stderr); };
+        main->OnDestroy = [] { std::fputs("main destroyed;", stderr); };
+        HWND other = companion->Handle();
+        App().AdoptForm(std::move(companion));
+        SendMessageW(toMain ? main->Handle() : other, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF);
+        std::fputs("the message was answered", stderr);
+        std::exit(3);
+      },
+      testing::ExitedWithCode(0), "companion destroyed;main destroyed;$");
+}
+
+INSTANTIATE_TEST_SUITE_P(Through, CoreSessionEnd, testing::Bool(),
+                         [](const auto& info) { return info.param ? "TheMainForm" : "AnotherForm"; });
+
 // Each way a modal showing can end; all of them end it with the same result.
 struct Closer {
   const char* name;
@@ -228,6 +273,57 @@ TEST_F(CoreForm, TheApplicationDestroysItsFormsMainFormLast) {
   EXPECT_EQ(App().MainForm(), nullptr);
 }
 
+TEST_F(CoreForm, NoTimerRunsOnceTheEndOfItsFormBegins) {
+  Timer& t = companion->MakeTimer("T", 1, true);
+  bool runningAtDestroy = true, restarted = true;
+  companion->OnDestroy = [&] {
+    runningAtDestroy = t.Running();
+    t.SetEnabled(true); // as a handler run by a pump during the end might
+    restarted = t.Running();
+  };
+  companion.reset();
+  EXPECT_FALSE(runningAtDestroy);
+  EXPECT_FALSE(restarted);
+}
+
+// A form class with parts of its own, which go before the platform's part of the form.
+class FormWithParts : public TestForm {
+public:
+  using TestForm::TestForm;
+  ~FormWithParts() override {
+    if (OnPartsDestroyed) OnPartsDestroyed();
+  }
+  std::function<void()> OnPartsDestroyed;
+};
+
+TEST_F(CoreForm, TheApplicationStopsTheTimersOfEveryFormBeforeItTakesAnyDown) {
+  auto second = std::make_unique<FormWithParts>(main, CompanionLayout());
+  Timer& own = second->MakeTimer("Own", 1000, true);
+  Timer& mains = main->MakeTimer("Main", 1000, true);
+  bool ownRunning = true, mainRunning = true;
+  second->OnPartsDestroyed = [&] {
+    ownRunning = own.Running();
+    mainRunning = mains.Running();
+  };
+  App().AdoptForm(std::move(second));
+  App().DestroyForms();
+  EXPECT_FALSE(ownRunning);
+  EXPECT_FALSE(mainRunning);
+}
+
+TEST_F(CoreForm, TheMainFormIsHiddenBeforeItsDestroyHandlerRuns) {
+  main->Show();
+  ASSERT_TRUE(IsWindowVisible(main->Handle()));
+  bool visible = true, shown = true;
+  main->OnDestroy = [&] {
+    visible = IsWindowVisible(main->Handle()) != FALSE;
+    shown = main->Visible();
+  };
+  App().DestroyForms();
+  EXPECT_FALSE(visible);
+  EXPECT_FALSE(shown);
+}
+
 TEST_F(CoreForm, FindingWhatIsNotThereFails) {
   EXPECT_EQ(companion->FindControl("Nothing"), nullptr);
   EXPECT_THROW(companion->Find<Label>("BtnClose"), std::logic_error); // there, but of another kind
@@ -276,6 +372,31 @@ TEST(CoreApplication, RunShowsTheMainFormAndDestroysTheFormsAtTheEnd) {
   EXPECT_TRUE(shown);
   EXPECT_TRUE(destroyed);
   EXPECT_EQ(App().MainForm(), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST(CoreApplication, OleIsReadyOnTheGuiThread) {
+  // Initialised already, OLE answers S_FALSE; this call is balanced at once.
+  const HRESULT again = OleInitialize(nullptr);
+  OleUninitialize();
+  EXPECT_EQ(again, S_FALSE);
+}
+
+TEST(CoreApplication, RunEndsOleOnTheGuiThread) {
+  struct Runner : MainForm {
+    explicit Runner(Form* o) : MainForm(o) {}
+  };
+  Runner* f = nullptr;
+  App().CreateForm(f);
+  f->OnShow = [] { App().Terminate(); };
+  App().Run();
+  const HRESULT fresh = OleInitialize(nullptr);
+  OleUninitialize();
+  App().Initialize(); // ready again for whatever runs next
+  EXPECT_EQ(fresh, S_OK);
 }
 
 } // namespace

@@ -4,7 +4,12 @@
 #include "platform/Menu.h"
 
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <map>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
 
 using namespace platform;
 using coretest::TestForm;
@@ -107,6 +112,22 @@ TEST_F(CoreListBox, RowsAreKeptAsUtf8AndShownAsTheSameText) {
   EXPECT_EQ(multi.Items().ToVector(), NativeRows(multi));
   EXPECT_THROW(multi.Items().Get(5), std::out_of_range);
   EXPECT_THROW(multi.Items().Insert(7, "x"), std::out_of_range);
+}
+
+TEST_F(CoreListBox, RowsReadKeepTheirBytesAndAreShownConvertedFromTheCodePage) {
+  // "x" with a lone lead byte, UTF-8 bytes that code page 936 reads otherwise, and "颜色" in 936.
+  const std::string text = "x\x81\r\n\xEF\xBF\xBD\r\n\xD1\xD5\xC9\xAB\r\n";
+  multi.Items().SetText(text);
+  multi.Items().Insert(3, "剪贴");
+  EXPECT_EQ(multi.Items().Text(), text + Utf8ToAnsi("剪贴") + "\r\n");
+  EXPECT_EQ(multi.Items().Stored(0), "x\x81");
+  const auto shown = NativeRows(multi);
+  ASSERT_EQ(shown.size(), 4u);
+  EXPECT_EQ(shown[0].substr(0, 1), "x");
+  EXPECT_EQ(shown[2], "颜色");
+  EXPECT_EQ(shown[3], "剪贴");
+  EXPECT_EQ(multi.Items().Get(2), "颜色");
+  EXPECT_EQ(multi.Items().Get(3), "剪贴");
 }
 
 TEST_F(CoreListBox, ItemIndexOfAMultiSelectListIsTheCaretRow) {
@@ -284,5 +305,125 @@ TEST_F(CoreListBox, EmptyListWithTheFocusShowsAFocusRectangle) {
   EXPECT_GT(framed, 0);
   EXPECT_EQ(coretest::ScreenPixel(empty.Handle(), 20, 40), back); // below the row: the list's colour
 }
+
+// Where the popup menu opened, read by a thread timer inside the menu's own loop, which then
+// closes it without a choice.
+class MenuPlace {
+public:
+  MenuPlace() {
+    Seen() = std::nullopt;
+    timer_ = SetTimer(nullptr, 0, 50, &MenuPlace::Tick);
+  }
+  ~MenuPlace() { KillTimer(nullptr, timer_); }
+  MenuPlace(const MenuPlace&) = delete;
+  MenuPlace& operator=(const MenuPlace&) = delete;
+  static std::optional<POINT>& Seen() {
+    static std::optional<POINT> seen;
+    return seen;
+  }
+
+private:
+  static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
+    HWND menu = nullptr;
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND h, LPARAM found) -> BOOL {
+          wchar_t cls[16] = {};
+          GetClassNameW(h, cls, 16);
+          if (!IsWindowVisible(h) || std::wstring(cls) != L"#32768") return TRUE;
+          *reinterpret_cast<HWND*>(found) = h;
+          return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&menu));
+    if (!menu || Seen()) return;
+    RECT r{};
+    GetWindowRect(menu, &r);
+    Seen() = POINT{r.left, r.top};
+    EndMenu();
+  }
+  UINT_PTR timer_ = 0;
+};
+
+struct ContextMenuCase {
+  const char* Name;
+  LPARAM Where;
+  bool FromKeyboard; // else at the screen point (300, 200)
+};
+
+// Names the case in test output (instead of its bytes).
+void PrintTo(const ContextMenuCase& c, std::ostream* os) {
+  *os << c.Name;
+}
+
+class CoreListBoxContextMenu : public CoreListBox, public testing::WithParamInterface<ContextMenuCase> {};
+
+TEST_P(CoreListBoxContextMenu, OpensAtThePointerOrFromTheKeyboardBelowTheCaretRow) {
+  multi.SetItemIndex(2);
+  form.Show();
+  MenuPlace place;
+  SendMessageW(multi.Handle(), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(multi.Handle()), GetParam().Where);
+  ASSERT_TRUE(MenuPlace::Seen()) << "no menu opened";
+  POINT expected{300, 200};
+  if (GetParam().FromKeyboard) {
+    expected = POINT{0, 3 * kRow};
+    ClientToScreen(multi.Handle(), &expected);
+  }
+  EXPECT_EQ(MenuPlace::Seen()->x, expected.x);
+  EXPECT_EQ(MenuPlace::Seen()->y, expected.y);
+  EXPECT_EQ(multi.ItemIndex(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, CoreListBoxContextMenu,
+                         testing::Values(
+                             // Both coordinates -1, as the system sends for Shift+F10 or the menu key: on x64
+                             // the LPARAM is then 0xFFFFFFFF, not -1.
+                             ContextMenuCase{"KeyboardBothCoordinatesMinusOne", MAKELPARAM(-1, -1), true},
+                             ContextMenuCase{"KeyboardAllBitsSet", static_cast<LPARAM>(-1), true},
+                             ContextMenuCase{"AtThePointer", MAKELPARAM(300, 200), false}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// Keys as the keyboard gives them, through the window system's input queue.
+void PressKeys(std::initializer_list<WORD> keys) {
+  std::vector<INPUT> inputs;
+  for (WORD k : keys) {
+    INPUT in{};
+    in.type = INPUT_KEYBOARD;
+    in.ki.wVk = k;
+    inputs.push_back(in);
+  }
+  for (auto it = keys.end(); it != keys.begin();) {
+    INPUT in{};
+    in.type = INPUT_KEYBOARD;
+    in.ki.wVk = *--it;
+    in.ki.dwFlags = KEYEVENTF_KEYUP;
+    inputs.push_back(in);
+  }
+  SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+class CoreListBoxMenuKeys : public CoreListBox, public testing::WithParamInterface<std::vector<WORD>> {};
+
+TEST_P(CoreListBoxMenuKeys, OpenThePopupBelowTheCaretRow) {
+  multi.SetItemIndex(1);
+  form.Show();
+  SetForegroundWindow(form.Handle());
+  SetFocus(multi.Handle());
+  coretest::Pump();
+  MenuPlace place;
+  const std::vector<WORD>& keys = GetParam();
+  if (keys.size() == 1)
+    PressKeys({keys[0]});
+  else
+    PressKeys({keys[0], keys[1]});
+  ASSERT_TRUE(coretest::PumpUntil([] { return MenuPlace::Seen().has_value(); })) << "no menu opened";
+  POINT expected{0, 2 * kRow};
+  ClientToScreen(multi.Handle(), &expected);
+  EXPECT_EQ(MenuPlace::Seen()->x, expected.x);
+  EXPECT_EQ(MenuPlace::Seen()->y, expected.y);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, CoreListBoxMenuKeys,
+                         testing::Values(std::vector<WORD>{VK_APPS}, std::vector<WORD>{VK_SHIFT, VK_F10}),
+                         [](const auto& info) { return info.param.size() == 1 ? "MenuKey" : "ShiftF10"; });
 
 } // namespace

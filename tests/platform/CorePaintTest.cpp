@@ -1,8 +1,11 @@
 #include "CoreTestSupport.h"
+#include "FailingAllocations.h"
+#include "GdiObjects.h"
 #include "platform/Controls.h"
 
 #include <commctrl.h>
 #include <gtest/gtest.h>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -222,6 +225,52 @@ TEST_F(CorePaint, AutoSizedLabelsFitTheirCaption) {
   EXPECT_EQ(lbl.Left(), 16);
   lbl.SetCaption("__________\n__________");
   EXPECT_GT(lbl.Height(), oneLine);
+}
+
+// --- failures while painting and measuring ---------------------------------------------------------
+
+TEST_F(CorePaint, AFailedPaintLeavesNoGdiObjectBehindAndLaterPaintsWork) {
+  Image& img = Add<Image>("Img", 0, 0, 60, 40);
+  FillImage(img, kBlue);
+  form.Show();
+  coretest::Pump();
+  int failed = 0;
+  App().OnException = [&](std::exception_ptr) { ++failed; };
+  const int before = coretest::GdiObjects();
+  for (int i = 0; i < 5; ++i) {
+    InvalidateRect(form.Handle(), nullptr, FALSE);
+    coretest::FailingAllocations outOfMemory;
+    UpdateWindow(form.Handle());
+  }
+  const int after = coretest::GdiObjects();
+  App().OnException = nullptr;
+  EXPECT_EQ(failed, 5);
+  EXPECT_EQ(after, before);
+  InvalidateRect(form.Handle(), nullptr, FALSE);
+  UpdateWindow(form.Handle());
+  EXPECT_EQ(coretest::ScreenPixel(form.Handle(), 20, 15), static_cast<COLORREF>(kBlue));
+  EXPECT_EQ(coretest::ScreenPixel(form.Handle(), 100, 100), static_cast<COLORREF>(kWhite));
+}
+
+TEST_F(CorePaint, ALabelWhoseFontCannotBeMadeGivesTheScreenDcBack) {
+  Label& lbl = Add<Label>("Lbl", 16, 13, 200, 100);
+  // Short enough to take no allocation itself, so that the measure gets as far as the font.
+  lbl.SetCaption("颜色");
+  const int dcs = coretest::GdiObjects(OBJ_DC);
+  int failed = 0;
+  for (int i = 0; i < 10; ++i) {
+    coretest::FailingAllocations outOfMemory;
+    try {
+      // Making the font for the measure fails: its face name takes an allocation.
+      lbl.SetFont(Font{.Name = "MS Sans Serif", .Height = 11 + i});
+    } catch (const std::bad_alloc&) {
+      ++failed;
+    }
+  }
+  EXPECT_EQ(failed, 10);
+  lbl.SetCaption("颜色\n颜色"); // measured on the screen's DC once more
+  EXPECT_EQ(coretest::GdiObjects(OBJ_DC), dcs);
+  EXPECT_GT(lbl.Height(), 0);
 }
 
 // --- mouse -------------------------------------------------------------------------------------

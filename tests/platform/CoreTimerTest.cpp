@@ -151,4 +151,14 @@ TEST(CoreTimer, LeavingIdleKeepsTheRhythm) {
   EXPECT_GT(at[1] - at[0], interval / 2);
 }
 
+TEST(CoreTimer, ARetiredTimerNeverCountsAgain) {
+  Timer t("t", 1, true);
+  t.Retire();
+  EXPECT_FALSE(t.Running());
+  t.SetEnabled(true);
+  t.SetInterval(5);
+  EXPECT_FALSE(t.Running());
+  EXPECT_EQ(t.Starts(), 1u);
+}
+
 } // namespace

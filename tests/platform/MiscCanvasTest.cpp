@@ -1,3 +1,4 @@
+#include "GdiObjects.h"
 #include "platform/Bitmap.h"
 #include "platform/Canvas.h"
 #include "platform/Clipboard.h"
@@ -9,15 +10,7 @@ using namespace platform;
 
 namespace {
 
-// Live GDI objects of this process. Wine does not count them in GetGuiResources; there, every
-// live object answers GetObjectType through the low word of its handle.
-int GdiObjects() {
-  if (DWORD n = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS)) return static_cast<int>(n);
-  int n = 0;
-  for (ULONG_PTR h = 1; h <= 0xFFFF; ++h)
-    if (GetObjectType(reinterpret_cast<HGDIOBJ>(h))) ++n;
-  return n;
-}
+using coretest::GdiObjects;
 
 class MiscCanvas : public testing::Test {
 protected:

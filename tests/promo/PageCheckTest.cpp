@@ -1,6 +1,7 @@
 // The page check: error words in the body move the browser out of sight, a clean body puts it
 // over the strip, and a browser without a page (or a failed read) stays where it is.
 #include "ScriptedBrowser.h"
+#include "TestCodePage.h"
 #include "promo/Banner.h"
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -25,7 +26,8 @@ struct Page {
 class PageCheckTest : public ::testing::TestWithParam<Page> {};
 
 TEST_P(PageCheckTest, PlacementFollowsTheErrorWords) {
-  ASSERT_EQ(GetACP(), 936u) << "the tests run with the users' code page";
+  // The users' code page, or the one this run was started under: the words are found alike.
+  ASSERT_EQ(GetACP(), testing::ExpectedCodePage) << "the tests run with the code page they were given";
   ScriptedBrowser browser;
   browser.Location = L"http://127.0.0.1:8765/gg/w90f/?cr15";
   browser.BodyHtml = GetParam().Body;
@@ -50,7 +52,12 @@ INSTANTIATE_TEST_SUITE_P(
                       Page{"NotFoundInAttribute", L"<body><img alt=\"Not Found\"></body>", true},
                       Page{"NotFoundInScript", L"<body><script>if (x) notFound();</script></body>", true},
                       Page{"OtherChinese", L"<body>取色助手 网页</body>", false},
-                      Page{"OneCharacterOfAWord", L"<body>取 消</body>", false}),
+                      Page{"OneCharacterOfAWord", L"<body>取 消</body>", false},
+                      // Question marks are no error words, whatever the system's code page lacks.
+                      Page{"ScriptOperators", L"<body><script>var a = b ?? c, d = e?.f;</script></body>",
+                           false},
+                      Page{"QuestionMarks", L"<body><p>Why?? How?? ?</p></body>", false},
+                      Page{"CharactersNoCodePageHolds", L"<body>\u263A\u263A \u2603\u2603</body>", false}),
     [](const ::testing::TestParamInfo<Page>& info) { return std::string(info.param.Name); });
 
 class PageCheck : public ::testing::Test {

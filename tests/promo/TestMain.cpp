@@ -1,11 +1,18 @@
-// The promotion tests run with the application initialised (COM for the browser control) and a
+// The promotion tests run with the application initialised (OLE for the browser control) and a
 // main window, whose handle the exit page hands to the shell.
+#include "TestCodePage.h"
 #include "platform/Application.h"
 #include "platform/Form.h"
 #include "platform/Layout.h"
+#include "tests/ExceptionText.h"
 #include <exception>
 #include <gtest/gtest.h>
 #include <string>
+#include <string_view>
+
+namespace promo::testing {
+unsigned ExpectedCodePage = 936;
+} // namespace promo::testing
 
 namespace {
 
@@ -29,24 +36,22 @@ private:
 
 TestMainForm* MainForm = nullptr;
 
-std::string Describe(std::exception_ptr e) {
-  try {
-    std::rethrow_exception(e);
-  } catch (const std::exception& x) {
-    return x.what();
-  } catch (...) {
-    return "unknown exception";
-  }
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
+  for (int i = 1; i < argc; ++i) {
+    constexpr std::string_view flag = "--code-page=";
+    const std::string_view arg = argv[i];
+    if (arg.starts_with(flag))
+      promo::testing::ExpectedCodePage = std::stoul(std::string(arg.substr(flag.size())));
+  }
   auto& app = platform::App();
   app.Initialize();
   // The program drops what escapes a handler; here it must not pass unseen.
-  app.OnException = [](std::exception_ptr e) { ADD_FAILURE() << "escaped a handler: " << Describe(e); };
+  app.OnException = [](std::exception_ptr e) {
+    ADD_FAILURE() << "escaped a handler: " << test_support::ExceptionText(e);
+  };
   app.CreateForm(MainForm);
   return RUN_ALL_TESTS();
 }

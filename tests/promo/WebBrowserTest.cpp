@@ -12,6 +12,7 @@
 #include "promo/ExitPage.h"
 #include <exdisp.h>
 #include <exdispid.h>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <ole2.h>
@@ -229,6 +230,120 @@ TEST_F(WebBrowserHost, DestroyedWindowLetsGoOfTheControl) {
   connections->Release();
   point->Release();
   object->Release();
+}
+
+// Stands in for the object that the control names active when it takes the keyboard: records the
+// keys it is offered and takes them when told to.
+class RecordingActiveObject final : public IOleInPlaceActiveObject {
+public:
+  std::vector<MSG> Offered;
+  bool Take = false;
+  std::function<void()> OnOffered;
+  LONG Refs = 1;
+
+  STDMETHODIMP QueryInterface(REFIID riid, void** out) override {
+    if (riid == IID_IUnknown || riid == IID_IOleWindow || riid == IID_IOleInPlaceActiveObject) {
+      *out = static_cast<IOleInPlaceActiveObject*>(this);
+      AddRef();
+      return S_OK;
+    }
+    *out = nullptr;
+    return E_NOINTERFACE;
+  }
+  STDMETHODIMP_(ULONG) AddRef() override { return static_cast<ULONG>(++Refs); }
+  STDMETHODIMP_(ULONG) Release() override { return static_cast<ULONG>(--Refs); }
+  STDMETHODIMP GetWindow(HWND*) override { return E_NOTIMPL; }
+  STDMETHODIMP ContextSensitiveHelp(BOOL) override { return E_NOTIMPL; }
+  STDMETHODIMP TranslateAccelerator(LPMSG m) override {
+    Offered.push_back(*m);
+    if (OnOffered) OnOffered();
+    return Take ? S_OK : S_FALSE;
+  }
+  STDMETHODIMP OnFrameWindowActivate(BOOL) override { return S_OK; }
+  STDMETHODIMP OnDocWindowActivate(BOOL) override { return S_OK; }
+  STDMETHODIMP ResizeBorder(LPCRECT, IOleInPlaceUIWindow*, BOOL) override { return S_OK; }
+  STDMETHODIMP EnableModeless(BOOL) override { return S_OK; }
+};
+
+// Names the object active through the frame that the control's site gives, as the control does
+// when it is activated for the keyboard.
+void NameActive(const platform::WebBrowser& b, IOleInPlaceActiveObject* active) {
+  IOleObject* object = nullptr;
+  ASSERT_HRESULT_SUCCEEDED(b.Object()->QueryInterface(IID_IOleObject, reinterpret_cast<void**>(&object)));
+  IOleClientSite* site = nullptr;
+  const HRESULT got = object->GetClientSite(&site);
+  object->Release();
+  ASSERT_HRESULT_SUCCEEDED(got);
+  IOleInPlaceFrame* frame = nullptr;
+  const HRESULT found = site->QueryInterface(IID_IOleInPlaceFrame, reinterpret_cast<void**>(&frame));
+  site->Release();
+  ASSERT_HRESULT_SUCCEEDED(found);
+  frame->SetActiveObject(active, L"");
+  frame->Release();
+}
+
+// The kinds of the key messages offered, in order.
+std::vector<UINT> Kinds(const std::vector<MSG>& offered) {
+  std::vector<UINT> kinds;
+  for (const MSG& m : offered)
+    kinds.push_back(m.message);
+  return kinds;
+}
+
+// The browser with the stand-in named active; the window goes before the stand-in does.
+class BrowserKeys : public WebBrowserHost {
+protected:
+  void SetUp() override {
+    WebBrowserHost::SetUp();
+    ASSERT_TRUE(Browser().Embedded());
+    NameActive(Browser(), &active);
+  }
+  void TearDown() override { form.reset(); }
+  RecordingActiveObject active;
+};
+
+TEST_F(BrowserKeys, TheMessageLoopOffersKeysInTheBrowserToItsActiveObjectFirst) {
+  auto& b = Browser();
+  const HWND control = ControlWindow(b);
+  ASSERT_NE(control, nullptr);
+
+  // Not taken: the loop goes on with it, and the character it makes is offered too.
+  PostMessageW(control, WM_KEYDOWN, VK_TAB, 1);
+  platform::App().ProcessMessages();
+  ASSERT_FALSE(active.Offered.empty());
+  EXPECT_EQ(active.Offered[0].hwnd, control);
+  EXPECT_EQ(active.Offered[0].wParam, static_cast<WPARAM>(VK_TAB));
+  EXPECT_EQ(Kinds(active.Offered), (std::vector<UINT>{WM_KEYDOWN, WM_CHAR}));
+
+  // Taken: nothing more is made of it.
+  active.Offered.clear();
+  active.Take = true;
+  PostMessageW(control, WM_KEYDOWN, 'C', 1);
+  PostMessageW(b.Handle(), WM_KEYUP, 'C', 1);
+  platform::App().ProcessMessages();
+  EXPECT_EQ(Kinds(active.Offered), (std::vector<UINT>{WM_KEYDOWN, WM_KEYUP}));
+}
+
+TEST_F(BrowserKeys, KeysForOtherWindowsAreNotOfferedToTheBrowser) {
+  PostMessageW(form->Handle(), WM_KEYDOWN, VK_TAB, 1);
+  PostMessageW(form->Strip().Handle(), WM_KEYDOWN, VK_RIGHT, 1);
+  platform::App().ProcessMessages();
+  EXPECT_TRUE(active.Offered.empty());
+}
+
+TEST_F(BrowserKeys, AModalLoopOffersKeysToTheBrowserToo) {
+  active.Take = true;
+  active.OnOffered = [&] { form->Result = platform::ModalResult::Ok; };
+  PostMessageW(ControlWindow(Browser()), WM_KEYDOWN, VK_DOWN, 1);
+  PostMessageW(form->Handle(), WM_CLOSE, 0, 0); // ends the showing should the key not be offered
+  EXPECT_EQ(form->ShowModal(), platform::ModalResult::Ok);
+  EXPECT_EQ(Kinds(active.Offered), std::vector<UINT>{WM_KEYDOWN});
+}
+
+TEST_F(BrowserKeys, TheActiveObjectIsLetGoWithTheControl) {
+  EXPECT_GT(active.Refs, 1);
+  form.reset();
+  EXPECT_EQ(active.Refs, 1);
 }
 
 TEST(WebBrowserWithoutControl, WindowStaysAndEveryRequestFails) {

@@ -245,5 +245,37 @@ TEST_F(RndLabColFormTest, SecondShowingKeepsBarsPreviewAndPlace) {
   EXPECT_EQ(second.top, 60);
 }
 
+TEST_F(RndLabColFormTest, ABarEnteredWhileAHoverPumpsDoesNotPumpAgainAndTheLastBarEnteredIsShown) {
+  form->Show();
+  // How deeply the hovers nest: each bar's enter event counts while it runs.
+  int depth = 0, deepest = 0;
+  for (int i = 1; i <= ColorBarCount; ++i) {
+    auto& bar = Bar(i);
+    auto enter = bar.OnMouseEnter;
+    bar.OnMouseEnter = [&depth, &deepest, enter] {
+      deepest = std::max(deepest, ++depth);
+      enter();
+      --depth;
+    };
+  }
+  // The pump of the first hover hands out the pointer entering bar 8, then bar 9: each of
+  // those would pump again and handle the next inside itself.
+  PostMessageW(Hwnd(), WM_MOUSEMOVE, 0, Point(BarCentreX(8), BarCentreY(8)));
+  PostMessageW(Hwnd(), WM_MOUSEMOVE, 0, Point(BarCentreX(9), BarCentreY(9)));
+  Bar(7).OnMouseEnter();
+  EXPECT_EQ(deepest, 2);
+  EXPECT_EQ(form->LblColor.Color(), Bar(9).Color());
+}
+
+TEST_F(RndLabColFormTest, NewColoursDoNothingWhenBarsAreMissing) {
+  // As after a creation that failed part of the way, at bar 40.
+  const auto before = BarColors();
+  for (int i = 40; i <= ColorBarCount; ++i)
+    ColorLabels[i] = nullptr;
+  form->BtnChangeColor.Click();
+  for (int i = 1; i < 40; ++i)
+    EXPECT_EQ(Bar(i).Color(), before[i]) << i;
+}
+
 } // namespace
 } // namespace companion

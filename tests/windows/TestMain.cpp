@@ -3,6 +3,7 @@
 #include "platform/Application.h"
 #include "platform/Form.h"
 #include "platform/Layout.h"
+#include "tests/ExceptionText.h"
 #include <exception>
 #include <gtest/gtest.h>
 #include <string>
@@ -29,16 +30,6 @@ private:
 
 TestMainForm* MainForm = nullptr;
 
-std::string Describe(std::exception_ptr e) {
-  try {
-    std::rethrow_exception(e);
-  } catch (const std::exception& x) {
-    return x.what();
-  } catch (...) {
-    return "unknown exception";
-  }
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -46,7 +37,9 @@ int main(int argc, char** argv) {
   auto& app = platform::App();
   app.Initialize();
   // The program drops what escapes a handler; here it must not pass unseen.
-  app.OnException = [](std::exception_ptr e) { ADD_FAILURE() << "escaped a handler: " << Describe(e); };
+  app.OnException = [](std::exception_ptr e) {
+    ADD_FAILURE() << "escaped a handler: " << test_support::ExceptionText(e);
+  };
   app.CreateForm(MainForm);
   const int rc = RUN_ALL_TESTS();
   app.DestroyForms();

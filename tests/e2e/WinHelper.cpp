@@ -1,0 +1,69 @@
+// What other Windows programs and the system do to the program under test, for the end-to-end cases:
+//   e2e_helper hold FILE none|read   holds FILE open, letting others open it for nothing or only for
+//                                    reading; prints "held" once it does, then waits to be ended
+//   e2e_helper endsession CAPTION    ends the session for the window of that caption as Windows does:
+//                                    asks with WM_QUERYENDSESSION, tells with WM_ENDSESSION, then ends
+//                                    its process if it is still there; prints what became of it
+#include <cstdio>
+#include <cwchar>
+#include <windows.h>
+
+#include <shellapi.h>
+
+namespace {
+
+int Hold(const wchar_t* file, const wchar_t* share) {
+  const DWORD mode = std::wcscmp(share, L"read") == 0 ? FILE_SHARE_READ : 0;
+  HANDLE h = CreateFileW(file, GENERIC_READ, mode, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (h == INVALID_HANDLE_VALUE) {
+    std::printf("cannot open (error %lu)\n", GetLastError());
+    return 2;
+  }
+  std::printf("held\n");
+  std::fflush(stdout);
+  Sleep(10 * 60 * 1000); // ended by the case long before
+  CloseHandle(h);
+  return 0;
+}
+
+int EndSession(const wchar_t* caption) {
+  HWND w = FindWindowW(nullptr, caption);
+  if (!w) {
+    std::printf("no window\n");
+    return 2;
+  }
+  DWORD pid = 0;
+  GetWindowThreadProcessId(w, &pid);
+  HANDLE process = OpenProcess(SYNCHRONIZE | PROCESS_TERMINATE, FALSE, pid);
+  if (!process) {
+    std::printf("cannot open the process (error %lu)\n", GetLastError());
+    return 2;
+  }
+  DWORD_PTR mayEnd = 0;
+  if (!SendMessageTimeoutW(w, WM_QUERYENDSESSION, 0, 0, SMTO_NORMAL, 20000, &mayEnd) || !mayEnd) {
+    std::printf("the session may not end\n");
+    return 3;
+  }
+  DWORD_PTR ignored = 0;
+  // The program may end before it answers.
+  SendMessageTimeoutW(w, WM_ENDSESSION, TRUE, 0, SMTO_NORMAL, 20000, &ignored);
+  if (WaitForSingleObject(process, 0) == WAIT_TIMEOUT) {
+    TerminateProcess(process, 1);
+    std::printf("ended by the system\n");
+  } else {
+    std::printf("ended by itself\n");
+  }
+  CloseHandle(process);
+  return 0;
+}
+
+} // namespace
+
+int main() {
+  int argc = 0;
+  wchar_t** argv = CommandLineToArgvW(GetCommandLineW(), &argc);
+  if (argv && argc == 4 && std::wcscmp(argv[1], L"hold") == 0) return Hold(argv[2], argv[3]);
+  if (argv && argc == 3 && std::wcscmp(argv[1], L"endsession") == 0) return EndSession(argv[2]);
+  std::printf("usage: e2e_helper hold FILE none|read | endsession CAPTION\n");
+  return 1;
+}
