@@ -25,8 +25,10 @@ bench: setup
 	@cmake --preset windows-tests >/dev/null && cmake --build --preset windows-tests --target benchmarks
 	@scripts/with-wine scripts/on-desktop wine build/windows-tests/bin/benchmarks.exe
 
-# CPU side by side with Debian's gpick on one Xvfb (installs gpick when missing).
+# CPU side by side with Debian's gpick on one Xvfb (installs gpick when missing), beside the
+# least that the magnifier's tick costs (a bare program that makes only its system calls).
 perf: build
+	@cmake --preset windows-tests >/dev/null && cmake --build --preset windows-tests --target tick_floor
 	@scripts/perf
 
 pictures:

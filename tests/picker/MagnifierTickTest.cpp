@@ -362,8 +362,13 @@ TEST_F(MagnifierTest, TenThousandTicksLeaveNoGdiOrUserObjectsBehind) {
   f.TimerShowZoomTimer(); // the first one may make what every later tick reuses
   const DWORD gdiCount = GdiCount(), userCount = UserCount();
   const int gdiRoom = GdiRoom(), userRoom = UserRoom();
-  for (int i = 0; i < 10000; ++i)
+  // The pointer steps a pixel to and fro, so that every tick draws a new picture.
+  const POINT centre = patch_->Centre();
+  for (int i = 0; i < 10000; ++i) {
+    SetCursorPos(centre.x + i % 2, centre.y);
     f.TimerShowZoomTimer();
+  }
+  EXPECT_EQ(f.LblHnit.Caption(), PositionText(centre.x + 1, centre.y));
   EXPECT_TRUE(f.TimerGetColor.Enabled());
   EXPECT_EQ(At(f, 10, 10), static_cast<platform::TColor>(PatchColour));
   EXPECT_LE(GdiCount(), gdiCount + 8);
