@@ -9,7 +9,7 @@ namespace platform {
 
 struct AlignItem {
   Align Alignment = Align::None;
-  Rect Bounds;     // current bounds, in parent client coordinates
+  Rect Bounds; // current bounds, in parent client coordinates
   bool Visible = true;
 };
 

@@ -20,15 +20,15 @@ public:
   int Height() const { return height_; }
   HBITMAP Handle() const { return bmp_; }
 
-  void SetSize(int width, int height);             // a new white bitmap of that size
-  void LoadFromBmp(std::span<const std::uint8_t> fileBytes);   // whole BMP file; throws when unreadable
-  void LoadFromJpeg(std::span<const std::uint8_t> jpegBytes);  // libjpeg, from memory; throws when unreadable
+  void SetSize(int width, int height);                        // a new white bitmap of that size
+  void LoadFromBmp(std::span<const std::uint8_t> fileBytes);  // whole BMP file; throws when unreadable
+  void LoadFromJpeg(std::span<const std::uint8_t> jpegBytes); // libjpeg, from memory; throws when unreadable
   void Assign(const Bitmap& other);
   void Clear();
 
-  Canvas& GetCanvas();                              // draws on this bitmap; needs a picture (SetSize first)
-  TColor Pixel(int x, int y) const;                 // for tests and glyph transparency
-  bool SamePixels(const Bitmap& other) const;       // same size and every pixel alike
+  Canvas& GetCanvas();                        // draws on this bitmap; needs a picture (SetSize first)
+  TColor Pixel(int x, int y) const;           // for tests and glyph transparency
+  bool SamePixels(const Bitmap& other) const; // same size and every pixel alike
   // Packed DIB (BITMAPINFOHEADER + pixels), as the clipboard's CF_DIB wants it.
   std::string ToPackedDib() const;
 

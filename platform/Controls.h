@@ -53,7 +53,7 @@ private:
 class Image : public Control {
 public:
   using Control::Control;
-  Bitmap Picture;           // drawn at natural size from the top-left corner, clipped
+  Bitmap Picture; // drawn at natural size from the top-left corner, clipped
   // Makes a white picture of the control's size when there is none; the image is repainted
   // after the caller has drawn (the repaint is only scheduled here).
   Canvas& GetCanvas();
@@ -64,7 +64,7 @@ class SpeedButton : public Control {
 public:
   using Control::Control;
   bool Flat = true;
-  Bitmap Glyph;             // drawn centred; the colour of its lower-left pixel is transparent
+  Bitmap Glyph; // drawn centred; the colour of its lower-left pixel is transparent
   std::string Caption;
   void Paint(Canvas& canvas) override;
   void MouseEnter() override;

@@ -11,37 +11,47 @@
 namespace platform {
 
 enum class Kind {
-  Panel, ScrollBox, GroupBox, Label, Image, SpeedButton, ListBox, ComboBox, Edit, ScrollBar, TrackBar,
+  Panel,
+  ScrollBox,
+  GroupBox,
+  Label,
+  Image,
+  SpeedButton,
+  ListBox,
+  ComboBox,
+  Edit,
+  ScrollBar,
+  TrackBar,
   WebBrowser
 };
 
 struct Props {
-  std::optional<TColor> Color{};        // background
-  std::optional<platform::Font> TextFont{};          // whole font
-  std::optional<TColor> FontColor{};    // only the font's colour
-  std::string_view Text{};              // caption (label, group box, speed button) or text (edit, combo)
-  std::string_view Picture{};           // resource name: image picture or speed-button glyph
+  std::optional<TColor> Color{};            // background
+  std::optional<platform::Font> TextFont{}; // whole font
+  std::optional<TColor> FontColor{};        // only the font's colour
+  std::string_view Text{};                  // caption (label, group box, speed button) or text (edit, combo)
+  std::string_view Picture{};               // resource name: image picture or speed-button glyph
   std::string_view Hint{};
-  std::vector<std::string_view> Items{};  // list and combo items
+  std::vector<std::string_view> Items{}; // list and combo items
   bool Hidden = false;
-  bool Bevel = false;                 // panel: one-pixel raised bevel
-  bool Border = false;                // list box / edit: sunken border
-  bool Flat = true;                   // speed button
-  bool Transparent = false;           // label
-  bool WordWrap = false;              // label
-  bool AutoSize = true;               // label
+  bool Bevel = false;       // panel: one-pixel raised bevel
+  bool Border = false;      // list box / edit: sunken border
+  bool Flat = true;         // speed button
+  bool Transparent = false; // label
+  bool WordWrap = false;    // label
+  bool AutoSize = true;     // label
   TextAlign Alignment = TextAlign::Left;
-  bool MultiSelect = false;           // list box, extended selection
+  bool MultiSelect = false; // list box, extended selection
   bool OwnerDrawFixed = false;
   int ItemHeight = 0;                 // 0: the control's default
   int Min = 0, Max = 0, Position = 0; // scroll bar, track bar (used when Max > Min)
-  std::string_view Popup{};             // popup menu name
+  std::string_view Popup{};           // popup menu name
 };
 
 struct ControlSpec {
   std::string_view Name{};
   Kind Type = Kind::Panel;
-  std::string_view Parent{};          // "" = the form
+  std::string_view Parent{}; // "" = the form
   Align Alignment = Align::None;
   int Left = 0, Top = 0, Width = 0, Height = 0;
   Props P = {};
@@ -63,7 +73,7 @@ struct LayoutSpec {
   int ClientWidth = 0, ClientHeight = 0;
   TColor Color = clBtnFace;
   Font FormFont = {};
-  bool Sizeable = true;      // false: single fixed border
+  bool Sizeable = true; // false: single fixed border
   bool MaximizeBox = true;
   bool StayOnTop = false;
   bool CenterOnFirstShow = false;

@@ -16,17 +16,17 @@ public:
   // Set by the layout before the window is made.
   bool MultiSelect = false;
   bool OwnerDrawFixed = false;
-  bool Border = true;        // sunken client edge
+  bool Border = true; // sunken client edge
   int ItemHeight = 13;
 
   Strings& Items() { return *items_; }
   const Strings& Items() const { return *items_; }
-  int ItemIndex() const;     // caret row of a multi-select list; selected row otherwise; -1 none
-  void SetItemIndex(int i);  // runs no handler
+  int ItemIndex() const;    // caret row of a multi-select list; selected row otherwise; -1 none
+  void SetItemIndex(int i); // runs no handler
   bool Selected(int i) const;
   void SetSelected(int i, bool s);
   int SelCount() const;
-  void DeleteSelected();     // from the last row to the first
+  void DeleteSelected(); // from the last row to the first
   Canvas& GetCanvas() { return canvas_; }
 
   std::function<void(ListBox&, int index, const Rect& rect, UINT state)> OnDrawItem;
