@@ -109,8 +109,9 @@ TFrmTinzora::ZoomDrawing TFrmTinzora::ShowMagnified(platform::Point p, const REC
 }
 
 void TFrmTinzora::TimerShowZoomTimer() {
+  // A tick handed out by another tick's pump, or by a modal loop opened inside that pump, still
+  // draws and writes the position; only its pump is left out, so the nesting cannot grow.
   const platform::RunningMark mark(FZoomTickRunning);
-  if (mark.Nested()) return; // handed out by this tick's own message pump
   try {
     std::optional<platform::Point> first; // the first reading, while a second would tell the same
     if (!platform::App().IsMinimized()) {
@@ -124,7 +125,7 @@ void TFrmTinzora::TimerShowZoomTimer() {
       // Magnifying the window itself would only show the magnifier again.
       const ZoomDrawing drawing = Contains(window, p) ? ShowZoomNotice() : ShowMagnified(p, window);
       if (drawing == ZoomDrawing::Unreadable) return;
-      const bool handled = platform::App().ProcessMessages();
+      const bool handled = !mark.Nested() && platform::App().ProcessMessages();
       if (drawing == ZoomDrawing::Unchanged && !handled) first = p;
     }
     // Read again, unless nothing was drawn and no message handled since the first reading: the

@@ -62,6 +62,7 @@ void Application::EndSession() {
 }
 
 bool Application::ProcessMessages() {
+  if (InForeignLoop()) return false;
   MSG m;
   bool any = false;
   while (PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) {

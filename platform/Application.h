@@ -36,7 +36,25 @@ public:
   // (the system may end it as soon as the message is answered). Does not return.
   [[noreturn]] void EndSession();
   bool Terminated() const { return terminated_; }
-  bool ProcessMessages(); // dispatches everything pending, then returns; false when nothing was
+  // Dispatches everything pending, then returns; false when nothing was. Inside a modal loop that
+  // the layer does not run it dispatches nothing: the input waiting there is that loop's.
+  bool ProcessMessages();
+
+  // A menu's, a dialog's or the system's move and size loop reads its own keys and clicks from
+  // the queue; a handler that pumps while one runs would take them from it. Each such loop is
+  // marked for as long as it runs.
+  void EnterForeignLoop() { ++foreignLoops_; }
+  void LeaveForeignLoop() {
+    if (foreignLoops_ > 0) --foreignLoops_;
+  }
+  bool InForeignLoop() const { return foreignLoops_ > 0; }
+  class ForeignLoop {
+  public:
+    ForeignLoop() { Instance().EnterForeignLoop(); }
+    ~ForeignLoop() { Instance().LeaveForeignLoop(); }
+    ForeignLoop(const ForeignLoop&) = delete;
+    ForeignLoop& operator=(const ForeignLoop&) = delete;
+  };
   Form* MainForm() const { return mainForm_; }
   HWND MainHandle() const;
   bool IsMinimized() const; // the window that stands for the program in the taskbar
@@ -64,6 +82,7 @@ private:
   bool terminated_ = false;
   bool initialized_ = false;
   bool oleInitialized_ = false;
+  int foreignLoops_ = 0;
   std::vector<std::unique_ptr<Form>> owned_;
 };
 

@@ -1,4 +1,5 @@
 #include "platform/FileDialog.h"
+#include "platform/Application.h"
 #include "platform/Encoding.h"
 
 #include <commdlg.h>
@@ -28,7 +29,10 @@ bool FileDialog::Execute(HWND owner) {
   ofn.Flags = OFN_HIDEREADONLY | OFN_EXPLORER | OFN_NOCHANGEDIR | OFN_ENABLESIZING;
   ofn.lpstrDefExt = nullptr; // a name without extension stays without one
 
-  const BOOL ok = kind_ == Kind::Open ? GetOpenFileNameW(&ofn) : GetSaveFileNameW(&ofn);
+  const BOOL ok = [&] {
+    const Application::ForeignLoop loop;
+    return kind_ == Kind::Open ? GetOpenFileNameW(&ofn) : GetSaveFileNameW(&ofn);
+  }();
   if (!ok) {
     if (const DWORD err = CommDlgExtendedError())
       throw std::runtime_error("file dialog failed (error " + std::to_string(err) + ")");

@@ -36,6 +36,8 @@ Form::Form(Form* owner, const LayoutSpec& layout) : WinControl(std::string()), o
 
 Form::~Form() {
   StopTimers();
+  SetInForeignLoop(inMenuLoop_, false);
+  SetInForeignLoop(inSizeMove_, false);
   // The controls are all still there while the destroy handler runs.
   App().Guard([this] {
     if (OnDestroy) OnDestroy();
@@ -212,6 +214,15 @@ void Form::DoCreate() {
   });
 }
 
+void Form::SetInForeignLoop(bool& inLoop, bool entering) {
+  if (inLoop == entering) return;
+  inLoop = entering;
+  if (entering)
+    App().EnterForeignLoop();
+  else
+    App().LeaveForeignLoop();
+}
+
 Control* Form::FindControl(const std::string& name) const {
   if (name.empty()) return nullptr;
   for (const auto& c : owned_)
@@ -259,6 +270,14 @@ bool Form::HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
     if (wp) App().EndSession();
     result = 0;
     return true;
+  case WM_ENTERMENULOOP: // the system menu, or a menu bar or popup menu owned by this window
+  case WM_EXITMENULOOP:
+    SetInForeignLoop(inMenuLoop_, msg == WM_ENTERMENULOOP);
+    break;
+  case WM_ENTERSIZEMOVE:
+  case WM_EXITSIZEMOVE:
+    SetInForeignLoop(inSizeMove_, msg == WM_ENTERSIZEMOVE);
+    break;
   case WM_WINDOWPOSCHANGED:
     UpdateBounds();
     break;

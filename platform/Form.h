@@ -87,6 +87,9 @@ private:
   bool shownOnce_ = false;
   bool modal_ = false;
   void UpdateBounds(); // from the window system, after the user or a call moved the window
+  // The system runs a menu loop or a move and size loop for this window.
+  bool inMenuLoop_ = false, inSizeMove_ = false;
+  void SetInForeignLoop(bool& inLoop, bool entering);
   std::vector<std::unique_ptr<Control>> owned_;
   std::vector<std::unique_ptr<Timer>> timers_;
   std::vector<std::unique_ptr<PopupMenu>> menus_;

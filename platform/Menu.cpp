@@ -25,9 +25,12 @@ void PopupMenu::Popup(HWND owner, int screenX, int screenY) {
     AppendMenuW(menu, MF_STRING, i + 1, Widen(items_[i].Caption).c_str());
   // The menu closes when the user clicks elsewhere only if its owner is in the foreground.
   SetForegroundWindow(owner);
-  const int chosen =
-      static_cast<int>(TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_LEFTALIGN | TPM_TOPALIGN,
-                                      screenX, screenY, 0, owner, nullptr));
+  const int chosen = [&] {
+    const Application::ForeignLoop loop;
+    return static_cast<int>(TrackPopupMenu(menu,
+                                           TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_LEFTALIGN | TPM_TOPALIGN,
+                                           screenX, screenY, 0, owner, nullptr));
+  }();
   DestroyMenu(menu);
   PostMessageW(owner, WM_NULL, 0, 0);
   if (chosen <= 0 || static_cast<std::size_t>(chosen) > items_.size()) return;

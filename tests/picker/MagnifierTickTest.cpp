@@ -453,18 +453,5 @@ TEST_F(MagnifierTest, AnyOtherFailureSwitchesBothTimersOff) {
   EXPECT_EQ(f.BtnStartGetColor.Tag, 1) << "the toggle still shows picking on";
 }
 
-TEST_F(MagnifierTest, ATickHandedOutByItsOwnPumpReturnsAtOnce) {
-  auto& f = Make();
-  PointAtPatch();
-  SecureDesktop desktop;
-  desktop.Readable(true);
-  desktop.CopyAllowed(true);
-  const Nesting n = TickWithTheNextOneDue(f.TimerShowZoom, desktop, false);
-  EXPECT_GE(n.DeepestRun, 2) << "the pump handed out no tick";
-  EXPECT_EQ(n.DeepestRead, 1) << "a tick ran inside the tick";
-  EXPECT_EQ(desktop.Reads(), 2);
-  EXPECT_EQ(At(f, 10, 10), static_cast<platform::TColor>(PatchColour));
-}
-
 } // namespace
 } // namespace picker_test

@@ -2,6 +2,7 @@
 #include "platform/Encoding.h"
 #include "platform/ListBox.h"
 #include "platform/Menu.h"
+#include "tests/Keys.h"
 
 #include <gtest/gtest.h>
 #include <initializer_list>
@@ -382,24 +383,7 @@ INSTANTIATE_TEST_SUITE_P(Ways, CoreListBoxContextMenu,
                              ContextMenuCase{"AtThePointer", MAKELPARAM(300, 200), false}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
-// Keys as the keyboard gives them, through the window system's input queue.
-void PressKeys(std::initializer_list<WORD> keys) {
-  std::vector<INPUT> inputs;
-  for (WORD k : keys) {
-    INPUT in{};
-    in.type = INPUT_KEYBOARD;
-    in.ki.wVk = k;
-    inputs.push_back(in);
-  }
-  for (auto it = keys.end(); it != keys.begin();) {
-    INPUT in{};
-    in.type = INPUT_KEYBOARD;
-    in.ki.wVk = *--it;
-    in.ki.dwFlags = KEYEVENTF_KEYUP;
-    inputs.push_back(in);
-  }
-  SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
-}
+using test_support::PressKeys;
 
 class CoreListBoxMenuKeys : public CoreListBox, public testing::WithParamInterface<std::vector<WORD>> {};
 
