@@ -16,16 +16,20 @@ struct FileBytes {
 // Gives each file these bytes, all or none. Each new file is made under a name of its own beside
 // its target (a name that no file had) and written whole through the handle that made it, and so
 // is a copy of each old file; then they are put in place in order, each replacing its old file
-// (keeping that file's attributes and security) or taking the name where there was none. On a
-// failure every old file is put back and it throws. No other file is touched.
+// (keeping that file's attributes and security; the old file goes to the copy's name) or taking
+// the name where there was none. Where the file system refuses ReplaceFile itself, the new file
+// is moved over the old one. On a failure every old file is put back and it throws; when putting
+// back fails too, it says so. No other file is touched.
 // The record is a file of ours in the folder of every one of the files: while the save is under
 // way it names the new files and copies (their names begin with the record's), and a save that
-// the process did not live to end is settled from it by FinishInterruptedSave. Once the set is in
-// place, or all put back, the record and the files it names are removed; what cannot be removed
-// then stays named in the record for the next settling, and the save counts as done.
+// the process did not live to end, or could not put back, is settled from it by
+// FinishInterruptedSave. Once the set is in place, or all put back, the record and the files it
+// names are removed; one that cannot be removed then stays, named in the record for the next
+// settling, and changes nothing of the outcome.
 void ReplaceFiles(const std::vector<FileBytes>& files, const std::string& record);
-// One file alone, the same way but with no record: a process that ends mid-way can leave the
-// new file and the copy beside it.
+// One file alone, the same way but with no record: a process that ends mid-way, or a failure to
+// put the old file back, can leave the new file and the copy beside it (names beginning with the
+// file's own and ".zevsave.").
 void ReplaceFileBytes(const std::string& path, const std::string& bytes);
 // Settles the save that the record names, if one was cut short: finished when its record says
 // that every new file was complete on disk, undone otherwise; then the files it names and the
