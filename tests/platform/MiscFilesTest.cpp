@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(Old, MiscReplaceAttribute,
 TEST(MiscReplace, ASetOfFilesIsWrittenWhole) {
   TempFolder dir;
   WriteRaw(dir / "fav", "old\r\n");
-  ReplaceFiles({{dir / "fav", "a\r\nb\r\n"}, {dir / "favcol", "255\r\n65280\r\n"}});
+  ReplaceFiles({{dir / "fav", "a\r\nb\r\n"}, {dir / "favcol", "255\r\n65280\r\n"}}, dir / "record");
   EXPECT_EQ(ReadRaw(dir / "fav"), "a\r\nb\r\n");
   EXPECT_EQ(ReadRaw(dir / "favcol"), "255\r\n65280\r\n");
   EXPECT_EQ(Names(dir.Path()), (NameList{"fav", "favcol"}));
@@ -104,7 +104,8 @@ TEST_P(MiscReplaceSet, OneFileThatCannotBeReplacedLeavesThemAllAsTheyWere) {
   {
     HeldOpen other(dir / "favcol");
     ASSERT_TRUE(other.Held());
-    EXPECT_THROW(ReplaceFiles({{dir / "fav", "f0\r\nf1\r\nf2\r\n"}, {dir / "favcol", "0\r\n1\r\n2\r\n"}}),
+    EXPECT_THROW(ReplaceFiles({{dir / "fav", "f0\r\nf1\r\nf2\r\n"}, {dir / "favcol", "0\r\n1\r\n2\r\n"}},
+                              dir / "record"),
                  std::runtime_error);
   }
   EXPECT_EQ(ReadRaw(dir / "favcol"), "1\r\n2\r\n");
