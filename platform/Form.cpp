@@ -7,6 +7,8 @@
 #include "platform/Screen.h"
 #include "platform/Timer.h"
 
+#include <utility>
+
 namespace platform {
 
 namespace {
@@ -37,9 +39,7 @@ Form::Form(Form* owner, const LayoutSpec& layout) : WinControl(std::string()), o
 Form::~Form() {
   StopTimers();
   // The controls are all still there while the destroy handler runs.
-  App().Guard([this] {
-    if (OnDestroy) OnDestroy();
-  });
+  RunDestroyHandler();
   if (hwnd_) DestroyWindow(hwnd_);
   menus_.clear();
   timers_.clear();
@@ -210,6 +210,10 @@ void Form::DoCreate() {
   App().Guard([this] {
     if (OnCreate) OnCreate();
   });
+}
+
+void Form::RunDestroyHandler() {
+  if (auto handler = std::exchange(OnDestroy, nullptr)) App().Guard(handler);
 }
 
 Control* Form::FindControl(const std::string& name) const {

@@ -151,23 +151,31 @@ TEST_F(CoreForm, ASessionThatGoesOnEndsNothing) {
       testing::ExitedWithCode(7), "may end 1, window 1, ended 0, destroyed 0, quit 0$");
 }
 
-// The end of the session reaches the program through any of its windows: the forms are destroyed,
-// main form last, and the process ends as after a normal end, before the message is answered.
+// The end of the session reaches the program through any of its windows: the main form's destroy
+// handler runs first, with every form and timer stopped but still there, then the forms are
+// destroyed and the process ends as after a normal end, before the message is answered.
 class CoreSessionEnd : public CoreForm, public testing::WithParamInterface<bool> {};
 
-TEST_P(CoreSessionEnd, EndsTheProgramAsANormalEndDoes) {
+TEST_P(CoreSessionEnd, RunsTheMainDestroyHandlerFirstThenEndsTheProgram) {
   const bool toMain = GetParam();
   EXPECT_EXIT(
       {
+        main->Show();
+        companion->Show();
+        Timer& tick = main->MakeTimer("Tick", 1000, true);
+        const HWND other = companion->Handle();
         companion->OnDestroy = [] { std::fputs("companion destroyed;", stderr); };
-        main->OnDestroy = [] { std::fputs("main destroyed;", stderr); };
-        HWND other = companion->Handle();
+        main->OnDestroy = [&] {
+          std::fprintf(stderr, "main destroyed (session %d, companion %d, ticking %d);",
+                       App().EndingSession() ? 1 : 0, IsWindowVisible(other) ? 1 : 0, tick.Running() ? 1 : 0);
+        };
         App().AdoptForm(std::move(companion));
         SendMessageW(toMain ? main->Handle() : other, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF);
         std::fputs("the message was answered", stderr);
         std::exit(3);
       },
-      testing::ExitedWithCode(0), "companion destroyed;main destroyed;$");
+      testing::ExitedWithCode(0),
+      "main destroyed \\(session 1, companion 1, ticking 0\\);companion destroyed;$");
 }
 
 INSTANTIATE_TEST_SUITE_P(Through, CoreSessionEnd, testing::Bool(),
@@ -270,6 +278,7 @@ TEST_F(CoreForm, TheApplicationDestroysItsFormsMainFormLast) {
   App().AdoptForm(std::move(second));
   App().DestroyForms();
   EXPECT_EQ(order, (std::vector<std::string>{"second", "main"}));
+  EXPECT_FALSE(App().EndingSession()); // the program's own end
   EXPECT_EQ(App().MainForm(), nullptr);
 }
 
