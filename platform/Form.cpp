@@ -135,6 +135,8 @@ void Form::Show() {
     if (!hwnd_ || !Visible()) return; // the show handler hid or destroyed it
     ShowWindow(hwnd_, SW_SHOW);
   }
+  // A minimised window is in front only once it is restored.
+  if (IsIconic(hwnd_)) ShowWindow(hwnd_, SW_RESTORE);
   BringWindowToTop(hwnd_);
   SetForegroundWindow(hwnd_);
 }

@@ -5,6 +5,7 @@
 //                                    asks with WM_QUERYENDSESSION, tells with WM_ENDSESSION, then ends
 //                                    its process if it is still there; prints what became of it
 //   e2e_helper open ADDRESS          asks the shell to open the address, as the program does
+//   e2e_helper move CAPTION X Y      moves the window of that caption there, as a drag of its title does
 //   e2e_helper minimize CAPTION      minimises the window of that caption, as its title bar does
 //   e2e_helper state CAPTION         prints whether that window is "shown", "minimised" or "hidden"
 #include <cstdio>
@@ -79,6 +80,13 @@ int State(const wchar_t* caption) {
   return 0;
 }
 
+int Move(const wchar_t* caption, const wchar_t* x, const wchar_t* y) {
+  HWND w = Window(caption);
+  if (!w) return 2;
+  SetWindowPos(w, nullptr, _wtoi(x), _wtoi(y), 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  return State(caption);
+}
+
 int Minimize(const wchar_t* caption) {
   HWND w = Window(caption);
   if (!w) return 2;
@@ -94,10 +102,11 @@ int main() {
   if (argv && argc == 4 && std::wcscmp(argv[1], L"hold") == 0) return Hold(argv[2], argv[3]);
   if (argv && argc == 3 && std::wcscmp(argv[1], L"endsession") == 0) return EndSession(argv[2]);
   if (argv && argc == 3 && std::wcscmp(argv[1], L"open") == 0) return Open(argv[2]);
+  if (argv && argc == 5 && std::wcscmp(argv[1], L"move") == 0) return Move(argv[2], argv[3], argv[4]);
   if (argv && argc == 3 && std::wcscmp(argv[1], L"minimize") == 0) return Minimize(argv[2]);
   if (argv && argc == 3 && std::wcscmp(argv[1], L"state") == 0) return State(argv[2]);
   std::printf(
-      "usage: e2e_helper hold FILE none|read | endsession CAPTION | open ADDRESS | minimize CAPTION | "
-      "state CAPTION\n");
+      "usage: e2e_helper hold FILE none|read | endsession CAPTION | open ADDRESS | move CAPTION X Y | "
+      "minimize CAPTION | state CAPTION\n");
   return 1;
 }

@@ -108,6 +108,28 @@ TEST_F(CoreForm, OnShowRunsAtEachPassageFromHiddenToShown) {
   EXPECT_EQ(shows, 2);
 }
 
+// Minimised by the user, and maybe closed then: showing the form brings it back where it was.
+class CoreFormMinimised : public CoreForm, public testing::WithParamInterface<bool> {};
+
+TEST_P(CoreFormMinimised, ShowingItRestoresIt) {
+  const bool closedThen = GetParam();
+  int shows = 0;
+  companion->OnShow = [&] { ++shows; };
+  companion->Show();
+  const Rect before = companion->BoundsRect();
+  ShowWindow(companion->Handle(), SW_MINIMIZE);
+  ASSERT_TRUE(IsIconic(companion->Handle()));
+  if (closedThen) companion->Close();
+  companion->Show();
+  EXPECT_FALSE(IsIconic(companion->Handle()));
+  EXPECT_TRUE(IsWindowVisible(companion->Handle()));
+  EXPECT_EQ(companion->BoundsRect(), before);
+  EXPECT_EQ(shows, closedThen ? 2 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Then, CoreFormMinimised, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Closed" : "LeftShowing"; });
+
 TEST_F(CoreForm, ClosingAFormThatIsNotTheMainOneHidesIt) {
   companion->Show();
   companion->Close();
