@@ -337,10 +337,17 @@ void WinControl::SetBounds(int left, int top, int width, int height) {
 void WinControl::SetVisible(bool v) {
   if (v == Visible()) return;
   Control::SetVisible(v);
-  if (hwnd_)
-    SetWindowPos(hwnd_, nullptr, 0, 0, 0, 0,
-                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE |
-                     (v ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
+  if (!hwnd_) return;
+  // A window keeps the keys while hidden: the form takes the focus from it and from what it holds.
+  if (!v) {
+    HWND focus = GetFocus();
+    Form* form = ParentForm();
+    if (focus && form && form != this && form->Handle() && (focus == hwnd_ || IsChild(hwnd_, focus)))
+      ::SetFocus(form->Handle());
+  }
+  SetWindowPos(hwnd_, nullptr, 0, 0, 0, 0,
+               SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE |
+                   (v ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
 }
 
 void WinControl::SetColor(TColor c) {
