@@ -10,6 +10,7 @@
 #include <commctrl.h>
 #include <cwchar>
 #include <unordered_map>
+#include <utility>
 #include <windowsx.h>
 
 namespace platform {
@@ -223,6 +224,10 @@ void Control::MouseUp(MouseButton b, ShiftState, int x, int y) {
   if (b != MouseButton::Left || !pressed_) return;
   pressed_ = false;
   if (x >= 0 && y >= 0 && x < Width() && y < Height()) Click();
+}
+
+void Control::CancelPress() {
+  pressed_ = false;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -550,6 +555,11 @@ void WinControl::HandleMouse(UINT msg, WPARAM wp, LPARAM lp) {
   App().Guard([&] { target->MouseUp(button, shift, lx, ly); });
 }
 
+void WinControl::CancelCapturedPress() {
+  // Cleared first: the release of the capture that a cancelled press may cause comes back here.
+  if (Control* pressed = std::exchange(captured_, nullptr)) App().Guard([&] { pressed->CancelPress(); });
+}
+
 bool WinControl::Reflect(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
   HWND child = ReflectedChild(hwnd_, msg, wp, lp);
   if (!child && msg != WM_MEASUREITEM) return false;
@@ -676,8 +686,11 @@ bool WinControl::HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) 
     result = 0;
     return true;
   case WM_CAPTURECHANGED:
-    if (reinterpret_cast<HWND>(lp) != hwnd_) captured_ = nullptr;
+    if (reinterpret_cast<HWND>(lp) != hwnd_) CancelCapturedPress();
     return false;
+  case WM_CANCELMODE:
+    CancelCapturedPress();
+    return false; // the default handling lets go of the capture
   case WM_NOTIFY: {
     auto* n = reinterpret_cast<const NMHDR*>(lp);
     if (tooltip_ && n->hwndFrom == tooltip_) {
