@@ -25,15 +25,10 @@ void LoadFace(platform::SpeedButton& button, const char* resource) {
 
 } // namespace
 
-void TFrmTinzora::ToggleStartGetColor() {
+void TFrmTinzora::SetStartGetColor(bool on) {
   try {
-    if (BtnStartGetColor.Tag == 0) {
-      BtnStartGetColor.Tag = 1;
-      LoadFace(BtnStartGetColor, "cStartGetColor");
-    } else {
-      BtnStartGetColor.Tag = 0;
-      LoadFace(BtnStartGetColor, "ncStartGetColor");
-    }
+    BtnStartGetColor.Tag = on ? 1 : 0;
+    LoadFace(BtnStartGetColor, on ? "cStartGetColor" : "ncStartGetColor");
   } catch (...) {
   }
 }
@@ -54,24 +49,38 @@ void TFrmTinzora::ShowPalettePanel() {
   }
 }
 
-void TFrmTinzora::BtnStartGetColorClick() {
-  ToggleStartGetColor();
+bool TFrmTinzora::StartPickingTimers() {
   try {
+    TimerGetColor.SetIdle(false);
+    TimerShowZoom.SetEnabled(true);
+    TimerGetColor.SetEnabled(true);
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
+void TFrmTinzora::StopPickingTimers() {
+  try {
+    TimerShowZoom.SetEnabled(false);
     // While picking is off, ticks after the first do nothing: the system need not wake the
     // program for them. The timer keeps its count, so picking on again ticks in the same rhythm.
-    TimerGetColor.SetIdle(BtnStartGetColor.Tag != 1 && !FFirstTick);
-    if (BtnStartGetColor.Tag == 1) {
-      TimerShowZoom.SetEnabled(true);
-      TimerGetColor.SetEnabled(true);
-      ShowZoomPanel();
-    } else {
-      TimerShowZoom.SetEnabled(false);
-      // Keeps ticking while picking is off, and restarts a timer that a failed tick stopped.
-      TimerGetColor.SetEnabled(true);
-      ShowPalettePanel();
-    }
+    TimerGetColor.SetIdle(!FFirstTick);
+    // Keeps ticking while picking is off, and restarts a timer that a failed tick stopped.
+    TimerGetColor.SetEnabled(true);
   } catch (...) {
   }
+}
+
+void TFrmTinzora::BtnStartGetColorClick() {
+  // The timers first: a switch on that the system refuses leaves picking off, face and panel too.
+  const bool on = BtnStartGetColor.Tag == 0 && StartPickingTimers();
+  if (!on) StopPickingTimers();
+  SetStartGetColor(on);
+  if (on)
+    ShowZoomPanel();
+  else
+    ShowPalettePanel();
 }
 
 void TFrmTinzora::BtnColorPreClick() {

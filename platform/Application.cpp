@@ -56,6 +56,11 @@ void Application::Terminate() {
 
 void Application::EndSession() {
   terminated_ = true;
+  endingSession_ = true;
+  for (const auto& f : owned_)
+    f->StopTimers();
+  // What the program keeps is written before any window, a browser among them, is taken down.
+  if (mainForm_) mainForm_->RunDestroyHandler();
   DestroyForms();
   // Whatever loop or handler the message came through must not run on into the freed forms.
   ExitProcess(0);

@@ -32,9 +32,12 @@ public:
 
   void Run();       // shows the main form, runs the loop, destroys the forms, ends OLE
   void Terminate(); // posts the quit message
-  // The Windows session ends: the program ends as after its loop, then the process at once
-  // (the system may end it as soon as the message is answered). Does not return.
+  // The Windows session ends: the main form's destroy handler runs first, before anything is
+  // taken down (the system gives the program only a few seconds), then the program ends as after
+  // its loop, then the process at once (the system may end it as soon as the message is
+  // answered). Does not return.
   [[noreturn]] void EndSession();
+  bool EndingSession() const { return endingSession_; } // from the start of EndSession on
   bool Terminated() const { return terminated_; }
   // Dispatches everything pending, then returns; false when nothing was. Inside a modal loop that
   // the layer does not run it dispatches nothing: the input waiting there is that loop's.
@@ -80,6 +83,7 @@ private:
   std::string title_;
   Form* mainForm_ = nullptr;
   bool terminated_ = false;
+  bool endingSession_ = false;
   bool initialized_ = false;
   bool oleInitialized_ = false;
   int foreignLoops_ = 0;

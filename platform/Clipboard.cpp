@@ -9,11 +9,19 @@ namespace platform {
 
 namespace {
 
+// Clipboard history and remote desktop open the clipboard for a moment right after each change:
+// it is asked for again a few times, within about 100 ms, before a copy is given up.
+constexpr int OpenAttempts = 10;
+constexpr DWORD WaitBetweenAttempts = 10; // ms
+
 // Holds the clipboard open; closes it however the holder's scope ends.
 class OpenClipboardScope {
 public:
   explicit OpenClipboardScope(HWND owner) {
-    if (!OpenClipboard(owner)) ThrowLastError("OpenClipboard");
+    for (int attempt = 1; !OpenClipboard(owner); ++attempt) {
+      if (attempt == OpenAttempts) ThrowLastError("OpenClipboard");
+      Sleep(WaitBetweenAttempts);
+    }
   }
   ~OpenClipboardScope() { CloseClipboard(); }
   OpenClipboardScope(const OpenClipboardScope&) = delete;

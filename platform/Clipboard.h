@@ -1,6 +1,6 @@
 #pragma once
 // Each call replaces the whole clipboard content; both throw when the clipboard cannot be
-// opened (another program holds it), leaving it as it was.
+// opened (another program holds it for longer than about 100 ms), leaving it as it was.
 #include <string>
 #include <windows.h>
 

@@ -10,6 +10,7 @@
 #include <commctrl.h>
 #include <cwchar>
 #include <unordered_map>
+#include <utility>
 #include <windowsx.h>
 
 namespace platform {
@@ -225,6 +226,10 @@ void Control::MouseUp(MouseButton b, ShiftState, int x, int y) {
   if (x >= 0 && y >= 0 && x < Width() && y < Height()) Click();
 }
 
+void Control::CancelPress() {
+  pressed_ = false;
+}
+
 // ---------------------------------------------------------------------------------------------
 // WinControl
 
@@ -337,10 +342,17 @@ void WinControl::SetBounds(int left, int top, int width, int height) {
 void WinControl::SetVisible(bool v) {
   if (v == Visible()) return;
   Control::SetVisible(v);
-  if (hwnd_)
-    SetWindowPos(hwnd_, nullptr, 0, 0, 0, 0,
-                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE |
-                     (v ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
+  if (!hwnd_) return;
+  // A window keeps the keys while hidden: the form takes the focus from it and from what it holds.
+  if (!v) {
+    HWND focus = GetFocus();
+    Form* form = ParentForm();
+    if (focus && form && form != this && form->Handle() && (focus == hwnd_ || IsChild(hwnd_, focus)))
+      ::SetFocus(form->Handle());
+  }
+  SetWindowPos(hwnd_, nullptr, 0, 0, 0, 0,
+               SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE |
+                   (v ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
 }
 
 void WinControl::SetColor(TColor c) {
@@ -543,6 +555,11 @@ void WinControl::HandleMouse(UINT msg, WPARAM wp, LPARAM lp) {
   App().Guard([&] { target->MouseUp(button, shift, lx, ly); });
 }
 
+void WinControl::CancelCapturedPress() {
+  // Cleared first: the release of the capture that a cancelled press may cause comes back here.
+  if (Control* pressed = std::exchange(captured_, nullptr)) App().Guard([&] { pressed->CancelPress(); });
+}
+
 bool WinControl::Reflect(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
   HWND child = ReflectedChild(hwnd_, msg, wp, lp);
   if (!child && msg != WM_MEASUREITEM) return false;
@@ -669,8 +686,11 @@ bool WinControl::HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) 
     result = 0;
     return true;
   case WM_CAPTURECHANGED:
-    if (reinterpret_cast<HWND>(lp) != hwnd_) captured_ = nullptr;
+    if (reinterpret_cast<HWND>(lp) != hwnd_) CancelCapturedPress();
     return false;
+  case WM_CANCELMODE:
+    CancelCapturedPress();
+    return false; // the default handling lets go of the capture
   case WM_NOTIFY: {
     auto* n = reinterpret_cast<const NMHDR*>(lp);
     if (tooltip_ && n->hwndFrom == tooltip_) {

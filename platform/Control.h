@@ -85,6 +85,8 @@ public:
   virtual void MouseLeave();
   virtual void MouseDown(MouseButton b, ShiftState s, int x, int y);
   virtual void MouseUp(MouseButton b, ShiftState s, int x, int y);
+  // The press under way lost the mouse capture: the release that follows is no click.
+  virtual void CancelPress();
 
 protected:
   virtual void BoundsChanged() {}
@@ -160,6 +162,7 @@ protected:
   bool tracking_ = false;                 // asked for WM_MOUSELEAVE
   Control* PaintedAt(int x, int y) const; // topmost visible painted child at a client point
   void HandleMouse(UINT msg, WPARAM wp, LPARAM lp);
+  void CancelCapturedPress(); // the capture was taken away, or the system cancels the press
   bool Reflect(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result);
   bool TipText(LPARAM lp);
   void SyncTips();

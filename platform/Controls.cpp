@@ -201,4 +201,10 @@ void SpeedButton::MouseUp(MouseButton b, ShiftState s, int x, int y) {
   Control::MouseUp(b, s, x, y);
 }
 
+void SpeedButton::CancelPress() {
+  down_ = false;
+  Invalidate();
+  Control::CancelPress();
+}
+
 } // namespace platform

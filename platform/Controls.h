@@ -71,6 +71,7 @@ public:
   void MouseLeave() override;
   void MouseDown(MouseButton b, ShiftState s, int x, int y) override;
   void MouseUp(MouseButton b, ShiftState s, int x, int y) override;
+  void CancelPress() override;
 
 private:
   bool hot_ = false, down_ = false;

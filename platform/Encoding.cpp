@@ -52,8 +52,5 @@ std::wstring AnsiToWide(std::string_view ansi) {
 std::string WideToAnsi(std::wstring_view wide) {
   return FromWide(CP_ACP, wide);
 }
-std::string WideToCodePage(std::wstring_view wide, unsigned codePage) {
-  return FromWide(codePage, wide);
-}
 
 } // namespace platform

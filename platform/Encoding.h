@@ -11,7 +11,5 @@ std::string Utf8ToAnsi(std::string_view utf8); // to the system's ANSI code page
 std::string AnsiToUtf8(std::string_view ansi);
 std::wstring AnsiToWide(std::string_view ansi);
 std::string WideToAnsi(std::wstring_view wide);
-// To the given code page, whatever the system's is; characters it lacks become "?".
-std::string WideToCodePage(std::wstring_view wide, unsigned codePage);
 
 } // namespace platform

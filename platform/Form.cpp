@@ -7,6 +7,8 @@
 #include "platform/Screen.h"
 #include "platform/Timer.h"
 
+#include <utility>
+
 namespace platform {
 
 namespace {
@@ -39,9 +41,7 @@ Form::~Form() {
   SetInForeignLoop(inMenuLoop_, false);
   SetInForeignLoop(inSizeMove_, false);
   // The controls are all still there while the destroy handler runs.
-  App().Guard([this] {
-    if (OnDestroy) OnDestroy();
-  });
+  RunDestroyHandler();
   if (hwnd_) DestroyWindow(hwnd_);
   menus_.clear();
   timers_.clear();
@@ -137,6 +137,8 @@ void Form::Show() {
     if (!hwnd_ || !Visible()) return; // the show handler hid or destroyed it
     ShowWindow(hwnd_, SW_SHOW);
   }
+  // A minimised window is in front only once it is restored.
+  if (IsIconic(hwnd_)) ShowWindow(hwnd_, SW_RESTORE);
   BringWindowToTop(hwnd_);
   SetForegroundWindow(hwnd_);
 }
@@ -221,6 +223,10 @@ void Form::SetInForeignLoop(bool& inLoop, bool entering) {
     App().EnterForeignLoop();
   else
     App().LeaveForeignLoop();
+}
+
+void Form::RunDestroyHandler() {
+  if (auto handler = std::exchange(OnDestroy, nullptr)) App().Guard(handler);
 }
 
 Control* Form::FindControl(const std::string& name) const {

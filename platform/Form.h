@@ -44,6 +44,8 @@ public:
 
   // Runs OnCreate; the creator calls it after the derived class bound its handlers.
   void DoCreate();
+  // Runs OnDestroy, once: as the form is destroyed, or earlier at the end of the session.
+  void RunDestroyHandler();
 
   // Controls of the layout and those created at run time, by name.
   template <class T> T& Find(const std::string& name) const {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The companion windows from the main window's buttons: a colour taken from the random colours
 # window reaches the clipboard; the about picture opens the home page for any button, its close
-# button opens nothing; the help window opens once, at its place.
+# button opens nothing; the help window opens once, at its place, and comes back from its minimised
+# state at the next press.
 . "$(dirname "$0")/lib.sh"
 
 HOST="http://127.0.0.1:8765"
@@ -109,4 +110,17 @@ read -r hx hy hw hh <<<"$(window_geometry "$help")"
 [ "$hw" -gt 980 ] && [ "$hw" -le 1000 ] || fail "help client width $hw"
 [ "$hh" -le 708 ] && [ "$hh" -gt 650 ] || fail "help client height $hh"
 expect_eq "$(url_count)" 5 "pages opened by the help window"
+
+# Moved off the main window and minimised, as with its title bar: the next press brings it back.
+# (With no window manager a minimised window stays on the screen as it was.)
+help_window() { # what the helper does to the help window: move X Y, minimize, state
+  local what=$1
+  shift
+  (cd "$E2E_DIR" && wine "$E2E_HELPER" "$what" "ZEV取色助手" "$@") 2>/dev/null | tr -d '\r'
+}
+help_shown() { [ "$(help_window state)" = shown ]; }
+expect_eq "$(help_window move 640 20)" shown "help window after moving it"
+expect_eq "$(help_window minimize)" minimised "help window after minimising it"
+click_help_button
+wait_until 50 help_shown || fail "the help window is $(help_window state) after a press"
 echo "companions: ok"

@@ -1,8 +1,10 @@
 // Copying the current colour: as text or as the swatch by the clipboard mode, the hint line, and
 // what happens with no mode, with no swatch yet and with the clipboard held elsewhere.
 #include "WindowProbes.h"
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 namespace picker_test {
@@ -109,17 +111,21 @@ TEST_F(ClipboardTest, TheCopyButtonWhilePickingIsOnLeavesTheHiddenBars) {
   EXPECT_EQ(ClipboardText(), "#FF0000");
 }
 
-// Holds the clipboard open from another thread, as another program would.
+// Holds the clipboard open from another thread, as another program would: until told to let
+// go, or for a moment only.
 class ClipboardHolder {
 public:
-  ClipboardHolder()
-      : thread_([this] {
+  explicit ClipboardHolder(std::optional<std::chrono::milliseconds> hold = std::nullopt)
+      : thread_([this, hold] {
           const BOOL opened = OpenClipboard(nullptr);
           std::unique_lock lock(m_);
           opened_ = opened != FALSE;
           ready_ = true;
           cv_.notify_all();
-          cv_.wait(lock, [this] { return release_; });
+          if (hold)
+            cv_.wait_for(lock, *hold, [this] { return release_; });
+          else
+            cv_.wait(lock, [this] { return release_; });
           if (opened) CloseClipboard();
         }) {
     std::unique_lock lock(m_);
@@ -154,6 +160,17 @@ TEST_F(ClipboardTest, AHeldClipboardCopiesNothingAndKeepsTheHintThenTheNextCopyW
   }
   EXPECT_EQ(ClipboardText(), "untouched");
   f.BtnCopyClick();
+  EXPECT_EQ(ClipboardText(), "#FF0000");
+  EXPECT_EQ(f.LblHnit.Caption(), TextHintOf("#FF0000"));
+}
+
+// Clipboard history opens the clipboard for a moment after each change: the copy of the next
+// bar step still lands, with its hint.
+TEST_F(ClipboardTest, AClipboardHeldForAMomentStillTakesTheCopy) {
+  auto& f = Make(0);
+  ClipboardHolder holder(std::chrono::milliseconds(30));
+  ASSERT_TRUE(holder.Holding());
+  f.SbR.SetPosition(255);
   EXPECT_EQ(ClipboardText(), "#FF0000");
   EXPECT_EQ(f.LblHnit.Caption(), TextHintOf("#FF0000"));
 }

@@ -1,5 +1,6 @@
 // The help button: the help window's own browser is asked for the help page when the window
-// first shows, and a second press while it shows asks for nothing.
+// first shows, and a second press while it shows asks for nothing; a minimised help window comes
+// back at the next press.
 #include "PickerFixture.h"
 #include "tests/promo/ScriptedBrowser.h"
 #include "windows/helpdoc.h"
@@ -36,6 +37,23 @@ TEST_F(HelpButton, AsksTheWindowsOwnBrowserForTheHelpPageOnceWhileItShows) {
   help.SpeedButton1.Click();
   f.BtnOther.Click();
   EXPECT_EQ(recorder.Navigations, std::vector<std::string>{page});
+  help.PageBrowser = &help.WebBrowser1;
+}
+
+TEST_F(HelpButton, BringsAMinimisedHelpWindowBackWithoutLoadingItAgain) {
+  auto& f = Create();
+  f.Show();
+  f.BtnOther.Click();
+  ASSERT_NE(companion::FrmHelp, nullptr);
+  companion::TFrmHelp& help = *companion::FrmHelp;
+  promo::testing::ScriptedBrowser recorder;
+  help.PageBrowser = &recorder;
+  ShowWindow(help.Handle(), SW_MINIMIZE);
+  ASSERT_TRUE(IsIconic(help.Handle()));
+  f.BtnOther.Click();
+  EXPECT_FALSE(IsIconic(help.Handle()));
+  EXPECT_TRUE(IsWindowVisible(help.Handle()));
+  EXPECT_TRUE(recorder.Navigations.empty());
   help.PageBrowser = &help.WebBrowser1;
 }
 

@@ -1,5 +1,6 @@
 // Moving a scroll bar: the label first, the guard, the colour composed from all three bars made
-// current and copied by the clipboard mode; no change event at the ends of the range.
+// current and copied by the clipboard mode; no change event at the ends of the range; no keys for
+// a bar out of sight.
 #include "WindowProbes.h"
 #include <ostream>
 
@@ -176,6 +177,27 @@ TEST_F(BarChangeTest, EachStepByTheUserRunsTheHandlerOnce) {
   Step(f.SbR, SB_LEFT);
   EXPECT_EQ(f.LblCurVal.Color(), 0);
   EXPECT_EQ(f.LblR.Caption(), "0");
+}
+
+// A bar that had the focus when picking went on is out of sight with its panel: the keys reach
+// it no more, so neither the colour nor the clipboard changes.
+TEST_F(BarChangeTest, TheKeysMoveNoBarOnceThePanelIsHidden) {
+  auto& f = Make();
+  f.Show();
+  f.SbR.SetPosition(10);
+  f.LblHnit.SetCaption("old hint");
+  PutClipboardText("untouched");
+  const platform::TColor current = f.LblCurVal.Color();
+  SetFocus(f.SbR.Handle());
+  ASSERT_EQ(GetFocus(), f.SbR.Handle());
+  StartPicking(f);
+  ASSERT_FALSE(f.PnlColorPlatte.Visible());
+  for (WPARAM key : {VK_RIGHT, VK_NEXT, VK_END})
+    SendMessageW(GetFocus(), WM_KEYDOWN, key, 0); // where the keyboard sends them
+  EXPECT_EQ(f.SbR.Position(), 10);
+  EXPECT_EQ(f.LblCurVal.Color(), current);
+  EXPECT_EQ(ClipboardText(), "untouched");
+  EXPECT_EQ(f.LblHnit.Caption(), "old hint");
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 // The three option toggles: state in the tag, face from the resources, and what each state does.
 #include "PickerFixture.h"
+#include "platform/Timer.h"
+#include <ostream>
 
 namespace picker_test {
 namespace {
@@ -94,6 +96,54 @@ TEST_P(ClicksBeforeTheFirstTick, FirstTickSwitchesPickingOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, ClicksBeforeTheFirstTick, ::testing::Values(0, 1, 2, 3));
+
+// The system refuses SetTimer from the given call on (0: every call) while the object lives.
+class RefusedTimers {
+public:
+  explicit RefusedTimers(int granted) : granted_(granted) {
+    platform::SetTimerRefusalForTests([this] { return granted_-- <= 0; });
+  }
+  ~RefusedTimers() { platform::SetTimerRefusalForTests(nullptr); }
+  RefusedTimers(const RefusedTimers&) = delete;
+  RefusedTimers& operator=(const RefusedTimers&) = delete;
+
+private:
+  int granted_;
+};
+
+struct Refusal {
+  const char* name;
+  bool pickingTimerStopped; // as after a failed tick
+  int granted;              // SetTimer calls that succeed before the refusal
+};
+void PrintTo(const Refusal& c, std::ostream* os) {
+  *os << c.name;
+}
+
+// A switch on that the system refuses a timer for leaves picking off as a whole, its face
+// included; once the system is willing again, the next click switches it on.
+class RefusedSwitchOn : public PickerFixture, public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(RefusedSwitchOn, LeavesPickingOff) {
+  auto& f = Create();
+  f.TimerGetColorTimer(); // the first tick: picking on
+  f.SwitchPicking(false);
+  if (GetParam().pickingTimerStopped) f.TimerGetColor.SetEnabled(false);
+  {
+    RefusedTimers refused(GetParam().granted);
+    f.BtnStartGetColor.Click();
+  }
+  ExpectPickingOff(f);
+  EXPECT_FALSE(f.TimerGetColor.Armed()); // idle again, as picking off keeps it
+  f.BtnStartGetColor.Click();
+  ExpectPickingOn(f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Timers, RefusedSwitchOn,
+                         ::testing::Values(Refusal{"PickingTimer", false, 0},
+                                           Refusal{"MagnifierTimer", false, 1},
+                                           Refusal{"RestartedPickingTimer", true, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct BadFace {
   const char* label;

@@ -108,6 +108,28 @@ TEST_F(CoreForm, OnShowRunsAtEachPassageFromHiddenToShown) {
   EXPECT_EQ(shows, 2);
 }
 
+// Minimised by the user, and maybe closed then: showing the form brings it back where it was.
+class CoreFormMinimised : public CoreForm, public testing::WithParamInterface<bool> {};
+
+TEST_P(CoreFormMinimised, ShowingItRestoresIt) {
+  const bool closedThen = GetParam();
+  int shows = 0;
+  companion->OnShow = [&] { ++shows; };
+  companion->Show();
+  const Rect before = companion->BoundsRect();
+  ShowWindow(companion->Handle(), SW_MINIMIZE);
+  ASSERT_TRUE(IsIconic(companion->Handle()));
+  if (closedThen) companion->Close();
+  companion->Show();
+  EXPECT_FALSE(IsIconic(companion->Handle()));
+  EXPECT_TRUE(IsWindowVisible(companion->Handle()));
+  EXPECT_EQ(companion->BoundsRect(), before);
+  EXPECT_EQ(shows, closedThen ? 2 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Then, CoreFormMinimised, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Closed" : "LeftShowing"; });
+
 TEST_F(CoreForm, ClosingAFormThatIsNotTheMainOneHidesIt) {
   companion->Show();
   companion->Close();
@@ -151,23 +173,31 @@ TEST_F(CoreForm, ASessionThatGoesOnEndsNothing) {
       testing::ExitedWithCode(7), "may end 1, window 1, ended 0, destroyed 0, quit 0$");
 }
 
-// The end of the session reaches the program through any of its windows: the forms are destroyed,
-// main form last, and the process ends as after a normal end, before the message is answered.
+// The end of the session reaches the program through any of its windows: the main form's destroy
+// handler runs first, with every form and timer stopped but still there, then the forms are
+// destroyed and the process ends as after a normal end, before the message is answered.
 class CoreSessionEnd : public CoreForm, public testing::WithParamInterface<bool> {};
 
-TEST_P(CoreSessionEnd, EndsTheProgramAsANormalEndDoes) {
+TEST_P(CoreSessionEnd, RunsTheMainDestroyHandlerFirstThenEndsTheProgram) {
   const bool toMain = GetParam();
   EXPECT_EXIT(
       {
+        main->Show();
+        companion->Show();
+        Timer& tick = main->MakeTimer("Tick", 1000, true);
+        const HWND other = companion->Handle();
         companion->OnDestroy = [] { std::fputs("companion destroyed;", stderr); };
-        main->OnDestroy = [] { std::fputs("main destroyed;", stderr); };
-        HWND other = companion->Handle();
+        main->OnDestroy = [&] {
+          std::fprintf(stderr, "main destroyed (session %d, companion %d, ticking %d);",
+                       App().EndingSession() ? 1 : 0, IsWindowVisible(other) ? 1 : 0, tick.Running() ? 1 : 0);
+        };
         App().AdoptForm(std::move(companion));
         SendMessageW(toMain ? main->Handle() : other, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF);
         std::fputs("the message was answered", stderr);
         std::exit(3);
       },
-      testing::ExitedWithCode(0), "companion destroyed;main destroyed;$");
+      testing::ExitedWithCode(0),
+      "main destroyed \\(session 1, companion 1, ticking 0\\);companion destroyed;$");
 }
 
 INSTANTIATE_TEST_SUITE_P(Through, CoreSessionEnd, testing::Bool(),
@@ -270,6 +300,7 @@ TEST_F(CoreForm, TheApplicationDestroysItsFormsMainFormLast) {
   App().AdoptForm(std::move(second));
   App().DestroyForms();
   EXPECT_EQ(order, (std::vector<std::string>{"second", "main"}));
+  EXPECT_FALSE(App().EndingSession()); // the program's own end
   EXPECT_EQ(App().MainForm(), nullptr);
 }
 

@@ -340,6 +340,48 @@ TEST_F(CoreMouse, ReleasingOutsideTheButtonIsNoClick) {
   EXPECT_EQ(events, (std::vector<std::string>{"enter Btn", "down Btn 0 5,5", "leave Btn"}));
 }
 
+// Ways the system takes a press's mouse capture away: the release that follows, over the button,
+// is no click, and the button no longer looks pressed.
+struct CaptureLoss {
+  const char* name;
+  void (*take)(HWND form, HWND other);
+};
+void PrintTo(const CaptureLoss& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class CoreMouseCaptureLost : public CoreMouse, public testing::WithParamInterface<CaptureLoss> {};
+
+TEST_P(CoreMouseCaptureLost, CancelsThePress) {
+  SpeedButton& btn = Add<SpeedButton>("Btn", 10, 10, 20, 20);
+  Record(btn);
+  HWND other =
+      CreateWindowExW(0, L"STATIC", L"other", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+  Move(15, 15);
+  SendMessageW(form.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, coretest::Point(15, 15));
+  ASSERT_EQ(GetCapture(), form.Handle());
+  GetParam().take(form.Handle(), other);
+  EXPECT_NE(GetCapture(), form.Handle());
+  {
+    ClientPicture p(form.Handle());
+    EXPECT_NE(p.At(29, 20), static_cast<COLORREF>(kWhite)); // the shadow side of the hot frame, not sunken
+  }
+  SendMessageW(form.Handle(), WM_LBUTTONUP, 0, coretest::Point(15, 15));
+  EXPECT_EQ(events, (std::vector<std::string>{"enter Btn", "down Btn 0 5,5"}));
+  // The next press is a click again.
+  coretest::Click(form.Handle(), 15, 15);
+  EXPECT_EQ(events.back(), "click Btn");
+  if (GetCapture() == other) ReleaseCapture();
+  DestroyWindow(other);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, CoreMouseCaptureLost,
+    testing::Values(CaptureLoss{"AnotherWindowTakesIt", [](HWND, HWND other) { SetCapture(other); }},
+                    CaptureLoss{"CancelMode",
+                                [](HWND form, HWND) { SendMessageW(form, WM_CANCELMODE, 0, 0); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(CoreMouse, AHandlerFailureGoesToTheApplicationAndTheNextEventStillArrives) {
   Image& lbl = Add<Image>("Img", 10, 10, 20, 20);
   int reported = 0;

@@ -159,4 +159,52 @@ TEST_F(CoreScrollBar, FailureOfTheHandlerOnAUserStepGoesToTheApplication) {
   EXPECT_EQ(bar.Position(), 1); // the step itself stays
 }
 
+// A bar in a panel, as the palette's bars are, and another control that may hold the focus.
+const ControlSpec kPanelControls[] = {
+    {.Name = "Panel", .Type = Kind::Panel, .Left = 0, .Top = 0, .Width = 300, .Height = 60},
+    {.Name = "Bar",
+     .Type = Kind::ScrollBar,
+     .Parent = "Panel",
+     .Left = 50,
+     .Top = 20,
+     .Width = 185,
+     .Height = 20,
+     .P = {.Min = 0, .Max = 255, .Position = 10}},
+    {.Name = "Other", .Type = Kind::ListBox, .Left = 0, .Top = 70, .Width = 100, .Height = 30},
+};
+const LayoutSpec kPanelLayout{
+    .Caption = "panel", .ClientWidth = 300, .ClientHeight = 100, .Controls = kPanelControls};
+
+// Hidden itself or with its panel, the bar gives the focus to the form: the keys no longer reach it.
+class CoreScrollBarHidden : public testing::TestWithParam<const char*> {};
+
+TEST_P(CoreScrollBarHidden, GivesTheFocusToTheFormAndTakesNoKeys) {
+  TestForm form(nullptr, kPanelLayout);
+  auto& bar = form.Find<ScrollBar>("Bar");
+  int changes = 0;
+  bar.OnChange = [&] { ++changes; };
+  form.Show();
+  SetFocus(bar.Handle());
+  ASSERT_EQ(GetFocus(), bar.Handle());
+  form.Find<Control>(GetParam()).Hide();
+  EXPECT_EQ(GetFocus(), form.Handle());
+  for (WPARAM key : {VK_RIGHT, VK_NEXT, VK_END})
+    SendMessageW(GetFocus(), WM_KEYDOWN, key, 0); // where the keyboard sends them
+  EXPECT_EQ(changes, 0);
+  EXPECT_EQ(bar.Position(), 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hiding, CoreScrollBarHidden, testing::Values("Bar", "Panel"),
+                         [](const auto& info) { return std::string(info.param); });
+
+TEST(CoreScrollBarHidden, HidingTakesNoFocusFromAControlOutsideIt) {
+  TestForm form(nullptr, kPanelLayout);
+  form.Show();
+  HWND other = form.Find<WinControl>("Other").Handle();
+  SetFocus(other);
+  ASSERT_EQ(GetFocus(), other);
+  form.Find<Control>("Panel").Hide();
+  EXPECT_EQ(GetFocus(), other);
+}
+
 } // namespace

@@ -133,16 +133,16 @@ TEST(MiscClipboard, EmptyBitmapLeavesTheClipboardEmpty) {
   CloseClipboard();
 }
 
-// Another program's window holds the clipboard open until told to let go.
+// Another program's window holds the clipboard open until told to let go, or for a moment only.
 class Holder {
 public:
-  Holder() {
-    thread_ = std::thread([this] {
+  explicit Holder(DWORD holdMs = INFINITE) {
+    thread_ = std::thread([this, holdMs] {
       HWND w = CreateWindowExW(0, L"STATIC", L"holder", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr,
                                nullptr);
       opened_ = OpenClipboard(w) != 0;
       SetEvent(ready_);
-      WaitForSingleObject(release_, INFINITE);
+      WaitForSingleObject(release_, holdMs);
       if (opened_) CloseClipboard();
       DestroyWindow(w);
     });
@@ -177,6 +177,26 @@ TEST(MiscClipboard, ClipboardHeldByAnotherWindowThrowsAndKeepsTheOldContent) {
   EXPECT_EQ(ClipboardUnicode(), L"old");
   ClipboardSetText(owner.Get(), "new"); // free again: the next copy works
   EXPECT_EQ(ClipboardUnicode(), L"new");
+}
+
+// As clipboard history does right after each change: the copy waits and then lands.
+TEST(MiscClipboard, ClipboardHeldForAMomentIsWaitedFor) {
+  Owner owner;
+  ClipboardSetText(owner.Get(), "old");
+  {
+    Holder holder(30);
+    ASSERT_TRUE(holder.Opened());
+    ClipboardSetText(owner.Get(), "new");
+  }
+  EXPECT_EQ(ClipboardUnicode(), L"new");
+  Bitmap swatch;
+  swatch.SetSize(51, 25);
+  {
+    Holder holder(30);
+    ASSERT_TRUE(holder.Opened());
+    ClipboardSetBitmap(owner.Get(), swatch);
+  }
+  EXPECT_TRUE(IsClipboardFormatAvailable(CF_DIB));
 }
 
 } // namespace

@@ -53,6 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Page{"NotFoundInScript", L"<body><script>if (x) notFound();</script></body>", true},
                       Page{"OtherChinese", L"<body>取色助手 网页</body>", false},
                       Page{"OneCharacterOfAWord", L"<body>取 消</body>", false},
+                      // In code page 936 the bytes of these characters hold those of "无法".
+                      Page{"BytesOfAWordAcrossCharacters", L"<body>拔薹ā</body>", false},
                       // Question marks are no error words, whatever the system's code page lacks.
                       Page{"ScriptOperators", L"<body><script>var a = b ?? c, d = e?.f;</script></body>",
                            false},
