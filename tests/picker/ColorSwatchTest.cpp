@@ -1,5 +1,5 @@
 // The swatch: filled with the current colour in exactly four places (the picking tick, a click on a
-// history row, a click on a favourite, the copy button) and nowhere else.
+// history row, a click on a favourite, the copy button) and nowhere else; filled before it is copied.
 #include "WindowProbes.h"
 #include <functional>
 #include <ostream>
@@ -109,6 +109,58 @@ INSTANTIATE_TEST_SUITE_P(
                                  false},
                       SwatchCase{"AddFavourite", [](picker::TFrmTinzora& f) { f.BtnAddFavClick(); }, false}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+// Each place that fills the swatch and copies it fills it first: in swatch mode, after another
+// colour was copied, the clipboard's picture is all of the colour just taken.
+struct SwatchCopyCase {
+  const char* Name;
+  std::function<void(picker::TFrmTinzora&)> Take; // makes NewColour current and copies it
+};
+
+// Names the case in test output (instead of its bytes).
+void PrintTo(const SwatchCopyCase& c, std::ostream* os) {
+  *os << c.Name;
+}
+
+class SwatchCopyTest : public PickerFixture, public ::testing::WithParamInterface<SwatchCopyCase> {};
+
+constexpr platform::TColor OldColour = 0x10FF80, NewColour = 0x2040C0; // "#C04020"
+
+TEST_P(SwatchCopyTest, CopiesTheSwatchOfTheColourJustTaken) {
+  auto& f = Create();
+  StopTimers(f);
+  f.LbPasteType.SetItemIndex(1);
+  f.ShowCurrentColor(OldColour);
+  f.BtnCopyClick();
+  const auto before = ClipboardPicture();
+  ASSERT_TRUE(before && before->AllOf(static_cast<COLORREF>(OldColour)));
+  GetParam().Take(f);
+  ASSERT_EQ(f.LblCurVal.Color(), NewColour);
+  const auto picture = ClipboardPicture();
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->Width, 51);
+  EXPECT_EQ(picture->Height, 25);
+  EXPECT_TRUE(picture->AllOf(static_cast<COLORREF>(NewColour)));
+  EXPECT_NE(f.LblHnit.Caption().find("颜色样图(#C04020)"), std::string::npos) << f.LblHnit.Caption();
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, SwatchCopyTest,
+                         ::testing::Values(SwatchCopyCase{"CopyButton",
+                                                          [](picker::TFrmTinzora& f) {
+                                                            f.ShowCurrentColor(NewColour);
+                                                            f.BtnCopyClick();
+                                                          }},
+                                           SwatchCopyCase{"HistoryRow",
+                                                          [](picker::TFrmTinzora& f) {
+                                                            AddHistoryRow(f, "2113728");
+                                                            f.LbColorsClick();
+                                                          }},
+                                           SwatchCopyCase{"Favourite",
+                                                          [](picker::TFrmTinzora& f) {
+                                                            AddFavourite(f, "2113728");
+                                                            f.LbFavColorClick();
+                                                          }}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace
 } // namespace picker_test

@@ -2,6 +2,7 @@
 // popup menu item or the Delete key, with value lists that may be shorter than the rows.
 #include "WindowProbes.h"
 #include <ostream>
+#include <string>
 #include <vector>
 
 namespace picker_test {
@@ -26,10 +27,6 @@ protected:
   static void SetFavourites(picker::TFrmTinzora& f, const Lines& rows, const Lines& values) {
     f.LbFavColor.Items().Assign(rows);
     f.FFavValues->Assign(values);
-  }
-  static void Select(picker::TFrmTinzora& f, std::initializer_list<int> rows) {
-    for (int i : rows)
-      f.LbFavColor.SetSelected(i, true);
   }
 };
 
@@ -132,6 +129,14 @@ TEST_P(FavouriteDeleteTest, DeletesTheSelectedRowsAndTheirOwnValues) {
   // Nothing else: no click follows, the current colour stays.
   EXPECT_EQ(f.LblCurVal.Color(), 0x123456);
   EXPECT_EQ(ClipboardText(), "untouched");
+  // Each remaining row is taken with its own colour; one without a stored value as white.
+  for (int row = 0; row < f.LbFavColor.Items().Count(); ++row) {
+    f.LbFavColor.SetItemIndex(row);
+    f.LbFavColorClick();
+    const platform::TColor own =
+        row < static_cast<int>(c.ValuesAfter.size()) ? std::stoi(c.ValuesAfter[row]) : platform::clWhite;
+    EXPECT_EQ(f.LblCurVal.Color(), own) << row;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -215,18 +220,6 @@ TEST_F(FavouriteTest, TheListsBindingsDeleteByKeyAndByTheMenuItem) {
   f.BtnClearFav.Click();
   EXPECT_EQ(f.LbFavColor.Items().Count(), 0);
   EXPECT_EQ(f.FFavValues->Count(), 0);
-}
-
-TEST_F(FavouriteTest, TheRemainingRowsKeepTheirOwnColours) {
-  auto& f = Make();
-  SetFavourites(f, {"r0", "r1", "r2", "r3", "r4"}, {"1", "2", "3", "4", "5"});
-  Select(f, {1, 3});
-  f.BtnClearFavClick();
-  for (auto [row, value] : {std::pair{0, 1}, std::pair{1, 3}, std::pair{2, 5}}) {
-    f.LbFavColor.SetItemIndex(row);
-    f.LbFavColorClick();
-    EXPECT_EQ(f.LblCurVal.Color(), value) << row;
-  }
 }
 
 } // namespace

@@ -148,6 +148,32 @@ TEST_F(MagnifierTest, ATickThatWouldShowTheSameLeavesThePictureAlone) {
   EXPECT_EQ(f.LblHnit.Caption(), PositionText(r.left + 100, r.top + 100));
 }
 
+// Near the screen's edge the source is held inside the screen, so a pointer moving along that band
+// keeps the same source and the same pixels: only the cross-hair shows that it moved.
+TEST_F(MagnifierTest, AtTheScreensEdgeTheCrossHairFollowsThePointer) {
+  auto& f = Make();
+  const int w = platform::ScreenWidth(), h = platform::ScreenHeight();
+  patch_ = std::make_unique<ColourPatch>(w - 300, h - 200, 300, 200, PatchColour);
+  ASSERT_TRUE(patch_->Shown());
+  const auto patch = static_cast<platform::TColor>(PatchColour);
+  // Level 1: the source is 118 wide and ends at the screen's right edge for both points, so the
+  // vertical line stands at 2 x (118 - 10) = 216, then at 2 x (118 - 20) = 196.
+  auto verticalAt = [&](int x) {
+    for (int y = 28; y < 80; ++y)
+      if (At(f, x, y) != 0) return false;
+    return true;
+  };
+  ASSERT_TRUE(SetCursorPos(w - 10, h - 40));
+  f.TimerShowZoomTimer();
+  ASSERT_TRUE(verticalAt(216));
+  ASSERT_EQ(At(f, 196, 40), patch);
+  ASSERT_TRUE(SetCursorPos(w - 20, h - 40));
+  f.TimerShowZoomTimer();
+  EXPECT_TRUE(verticalAt(196));
+  EXPECT_EQ(At(f, 216, 40), patch);
+  EXPECT_EQ(f.LblHnit.Caption(), PositionText(w - 20, h - 40));
+}
+
 TEST_F(MagnifierTest, AZoomChangeShowsAtTheNextTick) {
   auto& f = Make();
   PointAtPatch();

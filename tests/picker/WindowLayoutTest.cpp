@@ -150,28 +150,23 @@ TEST_F(DesignedWindow, TimersAsTheLayoutSays) {
   }
 }
 
-TEST_F(DesignedWindow, EveryEventOfTheWindowIsBound) {
+// Which handler each event runs is seen by its effect (WindowEventsTest.cpp); here, that the
+// exception event is bound and that no control but those has a click handler.
+TEST_F(DesignedWindow, NoOtherClickIsHandled) {
   auto& w = *window;
-  for (const char* name :
-       {"SpeedButton9", "BtnStartGetColor", "BtnColorPre", "BtnAlwaysOnTop", "BtnCopy", "LbPasteType",
-        "LbColors", "BtnClear", "BtnOpen", "BtnSaveAs", "BtnZoomIn", "BtnZoomout", "BtnAddFav", "LbFavColor",
-        "BtnClearFav", "BtnRadomColor", "BtnOther", "BtnAbout"})
-    EXPECT_TRUE(w.FindControl(name)->OnClick) << name;
-  for (const char* name :
-       {"TimerGetColor", "TimerShowZoom", "TimerFirstRun", "TimerRunAvert", "TimerCheckTopBrowser"})
-    EXPECT_TRUE(w.FindTimer(name).OnTimer) << name;
-  EXPECT_TRUE(w.OnCreate);
-  EXPECT_TRUE(w.CbColorValType.OnChange);
-  EXPECT_TRUE(w.LbColors.OnDrawItem);
-  EXPECT_TRUE(w.LbFavColor.OnDrawItem);
-  EXPECT_TRUE(w.LbFavColor.OnKeyDown);
-  EXPECT_TRUE(w.SbR.OnChange && w.SbG.OnChange && w.SbB.OnChange);
-  EXPECT_TRUE(w.PmFav.Item("N2").OnClick);
-  EXPECT_TRUE(w.WebBrowserTop.OnNavigateComplete2);
   EXPECT_TRUE(platform::App().OnException);
-  // Nothing else is handled.
-  EXPECT_FALSE(w.Image48.OnClick);
-  EXPECT_FALSE(w.LblCurVal.OnClick);
+  const std::set<std::string_view> clicked{
+      "SpeedButton9", "BtnStartGetColor", "BtnColorPre", "BtnAlwaysOnTop", "BtnCopy",   "LbPasteType",
+      "LbColors",     "BtnClear",         "BtnOpen",     "BtnSaveAs",      "BtnZoomIn", "BtnZoomout",
+      "BtnAddFav",    "LbFavColor",       "BtnClearFav", "BtnRadomColor",  "BtnOther",  "BtnAbout"};
+  int others = 0;
+  for (const auto& c : picker::TinzoraLayout().Controls) {
+    const platform::Control* control = w.FindControl(std::string(c.Name));
+    ASSERT_NE(control, nullptr) << c.Name;
+    EXPECT_EQ(static_cast<bool>(control->OnClick), clicked.count(c.Name) == 1) << c.Name;
+    others += clicked.count(c.Name) == 1 ? 0 : 1;
+  }
+  EXPECT_GT(others, 50);
 }
 
 } // namespace

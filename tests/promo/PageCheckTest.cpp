@@ -4,6 +4,7 @@
 #include "TestCodePage.h"
 #include "promo/Banner.h"
 #include <gtest/gtest.h>
+#include <ostream>
 #include <windows.h>
 
 namespace promo {
@@ -22,6 +23,11 @@ struct Page {
   const wchar_t* Body;
   bool Error;
 };
+
+// Names the case in test output (instead of its bytes).
+void PrintTo(const Page& p, std::ostream* os) {
+  *os << p.Name;
+}
 
 class PageCheckTest : public ::testing::TestWithParam<Page> {};
 
@@ -132,6 +138,11 @@ struct Failure {
   const char* Name;
   bool DocumentFails, LocationFails, BodyFails;
 };
+
+// Names the case in test output (instead of its bytes).
+void PrintTo(const Failure& f, std::ostream* os) {
+  *os << f.Name;
+}
 
 class PageCheckFailure : public ::testing::TestWithParam<Failure> {};
 
