@@ -50,8 +50,23 @@ start_program() {
 start_program_only() {
   (cd "$E2E_DIR" && exec wine "$E2E_DIR/zevpicker.exe") >/dev/null 2>&1 &
   E2E_PID=$!
-  E2E_WID=$(wait_window "$E2E_CAPTION" 300) || fail "main window did not appear"
+  wait_main_window
   echo "$E2E_WID" >"$ZEV_WATCH_FILE"
+}
+# Waits for the main window (300 looks, some 30 seconds); a program that ends before it shows
+# fails the case at once, with its exit status, instead of being waited for.
+wait_main_window() {
+  local status
+  for _ in $(seq 1 300); do
+    E2E_WID=$(wait_window "$E2E_CAPTION" 1) && return 0
+    if ! kill -0 "$E2E_PID" 2>/dev/null; then
+      status=0
+      wait "$E2E_PID" 2>/dev/null || status=$?
+      E2E_PID=
+      fail "the program ended with exit status $status before its main window appeared"
+    fi
+  done
+  fail "main window did not appear"
 }
 set_up_screen() {
   xsetroot -solid '#404040'
