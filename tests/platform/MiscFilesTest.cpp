@@ -5,6 +5,7 @@
 #include "platform/Files.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -58,6 +59,10 @@ struct AttributeCase {
   DWORD Attribute;
   bool Replaced;
 };
+
+void PrintTo(const AttributeCase& c, std::ostream* os) {
+  *os << c.Name;
+}
 
 class MiscReplaceAttribute : public testing::TestWithParam<AttributeCase> {};
 
