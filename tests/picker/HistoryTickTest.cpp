@@ -260,7 +260,7 @@ TEST_F(TickTest, ATickHandedOutInsideATickReturnsAtOnce) {
   SecureDesktop desktop;
   desktop.Readable(true);
   // A pump inside the tick once its next tick is due, as one that a slow step might run.
-  const Nesting n = TickWithTheNextOneDue(f.TimerGetColor, desktop, true);
+  const Nesting n = TickWithTheNextOneDue(f.TimerGetColor, desktop);
   EXPECT_GE(n.DeepestRun, 2) << "the pump handed out no tick";
   EXPECT_EQ(n.DeepestRead, 1) << "a tick ran inside the tick";
   EXPECT_EQ(f.LbColors.Items().Count(), 1);

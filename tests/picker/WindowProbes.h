@@ -360,15 +360,15 @@ struct Nesting {
 };
 
 // Runs one tick of the timer as the message loop does, with its next tick coming due during
-// the tick's first position read; pumpThere: the tick pumps messages right there.
-inline Nesting TickWithTheNextOneDue(platform::Timer& timer, SecureDesktop& desktop, bool pumpThere) {
+// the tick's first position read, where messages are then pumped.
+inline Nesting TickWithTheNextOneDue(platform::Timer& timer, SecureDesktop& desktop) {
   TickDepth depth(timer);
   Nesting n;
   desktop.BeforeRead = [&] {
     n.DeepestRead = std::max(n.DeepestRead, depth.Depth());
     if (desktop.Reads() > 1) return;
     EXPECT_TRUE(WaitForTimerTick()) << "the next tick never came due";
-    if (pumpThere) platform::App().ProcessMessages();
+    platform::App().ProcessMessages();
   };
   timer.SetInterval(10);
   timer.SetEnabled(true);
